@@ -1,0 +1,53 @@
+#include "app/scenes.h"
+
+#include "collections/cartoons/popup_cartoon.h"
+#include "core/data_mgr.h"
+#include "core/debug_btn.h"
+#include "core/game_mgr.h"
+#include "core/loading_scene.h"
+#include "mainscreen/scene_main.h"
+#include "ui/bottom_bar.h"
+#include "ui/drag_threshold.h"
+#include "ui/input_mgr.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_mgr.h"
+#include "ui/save_notice.h"
+#include "ui/sound_mgr.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+void AddManagers(Node& managers) {
+    managers.Add<GameMgr>();
+    managers.Add<CartoonMgr>();
+    managers.Add<DataMgr>();
+    managers.Add<SoundMgr>();
+    managers.Add<InputMgr>();
+    managers.Add<DragThreshold>();
+}
+
+void BuildInterface(Node& node, bool dev) {
+    auto& ui = node.Add<UIMgr>();
+    Node& screens = node.AddChild("screens");
+    Node& overlays = node.AddChild("overlays");
+    overlays.Add<PopupMgr>();
+
+    ui.sceneMain = &BuildSceneMain(ui, screens);
+    ui.bottomBar = &BuildBottomBar(screens, overlays);
+    if (dev) BuildDebugPanel(screens);
+    ui.popup = &BuildPopups(overlays);
+    CartoonMgr::Instance().popupCartoon = &BuildPopupCartoon(overlays);
+    BuildSaveNotice(node);
+}
+
+void BuildGameScene(Node& root, bool dev) {
+    root.Add<GameFrameWork>();
+    AddManagers(root.AddChild("managers"));
+    BuildInterface(root.AddChild("ui"), dev);
+}
+
+}  // namespace
+
+std::vector<Scene::Builder> GameScenes(bool dev) {
+    return {BuildLoadingScene, [dev](Node& root) { BuildGameScene(root, dev); }};
+}

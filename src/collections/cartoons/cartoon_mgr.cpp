@@ -1,0 +1,81 @@
+#include "collections/cartoons/cartoon_mgr.h"
+
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "platform/json/json.h"
+
+namespace {
+
+constexpr std::pair<eCARTOON, const char*> FILES[] = {
+    {eCARTOON::alba, "alba"},
+    {eCARTOON::intro, "intro"},
+};
+
+constexpr std::pair<eCARTOON, int> CARD_COUNTS[] = {
+    {eCARTOON::country, 100}, {eCARTOON::company, 10}, {eCARTOON::island, 10}};
+constexpr int WEALTH_KINDS_WITH_STORIES = 3;
+constexpr int ITEMS_PER_WEALTH_KIND = 20;
+
+constexpr std::string_view CATEGORIES[] = {"intro", "donate", "town",   "food", "etc",
+                                           "wall",  "subBG",  "beggar", "alba", "albaBG"};
+
+AllCartoon ReadCartoons(const std::string& path) {
+    AllCartoon all;
+    const Json file = Json::Load(path);
+    for (const Json& entry : file["cartoonList"].Items()) {
+        CartoonData& cartoon = all.cartoonList.emplace_back(CartoonData{entry["cartoonName"].String()});
+        for (const Json& page : entry["pageList"].Items()) {
+            cartoon.pageList.push_back({page["characterName"].String(), page["spriteCharacter"].String(),
+                                        page["isLeft"].Bool(), page["spriteBG"].String(), page["dialog"].String()});
+        }
+        if (cartoon.pageList.empty()) throw FatalError(path + ": " + cartoon.cartoonName + " has no page");
+    }
+    return all;
+}
+
+}  // namespace
+
+void CartoonMgr::Init() {
+    for (const auto& [kind, name] : FILES) {
+        AllCartoon& all = cartoonDataFileArr[static_cast<int>(kind)];
+        all = ReadCartoons(AssetPath("data/cartoons/") + name + ".json");
+        isUnlockCartoonArr[static_cast<int>(kind)].assign(all.cartoonList.size(), false);
+    }
+    for (const auto& [kind, count] : CARD_COUNTS) isUnlockCartoonArr[static_cast<int>(kind)].assign(count, false);
+}
+
+const CartoonData& CartoonMgr::Cartoon(eCARTOON kind, int index) const {
+    return cartoonDataFileArr.at(static_cast<int>(kind)).cartoonList.at(index);
+}
+
+bool CartoonMgr::Unlock(eCARTOON kind, int index) {
+    auto flag = isUnlockCartoonArr[static_cast<int>(kind)].at(index);
+    const bool wasLocked = !flag;
+    flag = true;
+    return wasLocked;
+}
+
+void CartoonMgr::DebugAllCardOpen() {
+    for (auto& flags : isUnlockCartoonArr) flags.assign(flags.size(), true);
+}
+
+Sprite CartoonMgr::GetSprite(std::string_view spriteName) {
+    const auto parts = Split(spriteName, '_');
+    const int number = ParseInt(parts.back()).value_or(-1);
+    if (parts.size() < 2 || number < 0) return {};
+    if (parts[0] == "wealth" && parts.size() == 3) {
+        const int kind = ParseInt(parts[1]).value_or(-1);
+        if (kind < 0 || kind >= WEALTH_KINDS_WITH_STORIES) return {};
+        return Indexed("market/wealth#", kind * ITEMS_PER_WEALTH_KIND + number);
+    }
+    return std::ranges::count(CATEGORIES, parts[0]) ? Indexed("cartoon/" + parts[0] + '#', number) : Sprite();
+}
+
+Sprite CartoonMgr::GetSprite(std::string_view type, int index) {
+    if (type == "Beggar") return Indexed("cartoon/beggar#", index);
+    if (type == "Country") return Indexed("cards/country#", index);
+    if (type == "Company") return Indexed("cards/company#", index);
+    if (type == "Island") return Indexed("cards/island#", index);
+    return {};
+}

@@ -1,0 +1,81 @@
+#include "core/data_mgr.h"
+
+#include "core/game_mgr.h"
+#include "mainscreen/beggar/beggar.h"
+#include "mainscreen/scene_main.h"
+#include "platform/lang/languages.h"
+#include "platform/scene/scene.h"
+#include "platform/store/store.h"
+#include "ui/ui_mgr.h"
+
+void DataMgr::Init() {
+    Assign();
+    Load();
+    InitData();
+}
+
+void DataMgr::Assign() {
+    for (BaseData* root : Roots()) root->Assign();
+}
+
+void DataMgr::Load() {
+    cash = std::max(BaseData::LoadDouble("cash", 0), 0.0);
+    mana = BaseData::LoadInt("mana", 5, COUNT_BOUNDS);
+    goldmana = BaseData::LoadInt("goldmana", 2, COUNT_BOUNDS);
+    for (BaseData* root : Roots()) root->Load();
+}
+
+void DataMgr::InitData() {
+    for (BaseData* root : Roots()) root->Init();
+    SetCashPerTab(main.dataBeggar.beggar->currentCashPerTab);
+    SetCashPerSeconds();
+    SetTotalBuff();
+}
+
+void DataMgr::Save() {
+    BaseData::SaveDouble("cash", cash);
+    BaseData::SaveInt("mana", mana);
+    BaseData::SaveInt("goldmana", goldmana);
+    for (BaseData* root : Roots()) root->Save();
+    Store::Instance().Flush();
+}
+
+void DataMgr::SaveCashAndBeggar() {
+    BaseData::SaveDouble("cash", cash);
+    main.dataBeggar.Save();
+}
+
+void DataMgr::SaveCashAndAlba() {
+    BaseData::SaveDouble("cash", cash);
+    main.dataAlba.Save();
+}
+
+void DataMgr::ResetAll() {
+    // An autosave later in this frame would write everything back.
+    StopRoutines();
+    Store::Instance().DeleteAll();
+    Store::Instance().Flush();
+    Scene::Instance().Load(LOADING_SCENE);
+}
+
+void DataMgr::AddCash(double amount) {
+    cash += amount;
+    UIMgr::Instance().SetText();
+}
+
+void DataMgr::AddMana(int amount) {
+    mana += amount;
+    SceneMain::Instance().SetText();
+    Save();
+}
+
+void DataMgr::AddGoldmana(int amount) {
+    goldmana += amount;
+    SceneMain::Instance().SetText();
+    Save();
+}
+
+DataMgr::LanguageIndex DataMgr::GetLanguage() {
+    const std::string_view code = Languages::Instance().Current().code;
+    return code == "ko" ? KOREAN : code == "ja" ? JAPANESE : code.starts_with("zh") ? CHINESE : OTHER_LANGUAGE;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/records/data_main.h"
+#include "core/records/data_option.h"
+#include "platform/base/geometry.h"
+#include "platform/base/singleton.h"
+#include "platform/scene/component.h"
+
+/// The game's state: the three currencies, the income, the records and the timers that drive them.
+///
+/// - Only `Save` flushes the store, and it writes everything first, so the store never holds half of a trade.
+/// - Paying mana or gold mana saves: grant what was bought first, and pay last.
+/// - No subtraction refuses; callers check the balance.
+/// - The income values are derived, never stored. Whoever changes one of their sources has them worked out again.
+class DataMgr : public Component, public Singleton<DataMgr> {
+public:
+    enum LanguageIndex { KOREAN, JAPANESE, CHINESE, OTHER_LANGUAGE };
+
+    /// Raised after every tap and income tick, for open panels to recheck what the player can afford.
+    static inline Event<> UICheckButton;
+
+    double cash = 0;
+    int mana = 0;
+    int goldmana = 0;
+    double cashPerTab = 1;
+    double cashPerSeconds = 1;
+    /// Fractions: 0.25 is +25 %.
+    double tabBuff = 0;
+    double secondsBuff = 0;
+
+    DataMain main;
+    DataOption option;
+
+    void Init();
+    void Save();
+    /// These two write without flushing.
+    void SaveCashAndBeggar();
+    void SaveCashAndAlba();
+    /// Empties the store and starts over from the loading scene.
+    void ResetAll();
+
+    void AddCash(double amount);
+    void SubtractCash(double amount) { AddCash(-amount); }
+    void AddMana(int amount);
+    void SubtractMana(int amount) { AddMana(-amount); }
+    void AddGoldmana(int amount);
+    void SubtractGoldmana(int amount) { AddGoldmana(-amount); }
+
+    static LanguageIndex GetLanguage();
+
+    // data_mgr_income.cpp
+    void SetCashPerTab(double amount) { cashPerTab = amount; }
+    void SetCashPerSeconds();
+    void SetTotalBuff();
+    /// With the boosts, fever and gold buff of this moment.
+    double GetTotalCashPerTab() const;
+    double GetTotalCashPerSeconds() const;
+    double GetCashPerTabNotItem() const { return cashPerTab + cashPerTab * tabBuff; }
+    double GetCashPerSecondsNotItem() const { return cashPerSeconds + cashPerSeconds * secondsBuff; }
+    float GetGoldBuffValue() const;
+    /// Whole percents.
+    double GetTabBuff() const;
+    double GetSecondsBuff() const;
+    double GetRewardBuff() const;
+    /// The offline earnings.
+    double CashByRemainTime() const;
+
+    // data_mgr_timers.cpp
+    void OnShow() override;
+    /// One tap's money, sound and text.
+    void AddCashByAutoTab();
+
+private:
+    void Assign();
+    void Load();
+    void InitData();
+    std::vector<BaseData*> Roots() { return {&main, &option}; }
+
+    void SetTotalTabBuff();
+    void SetTotalSecondsBuff();
+    double TabMultiplier() const;
+
+    void OnTouch(Vec2 point);
+    void OnAutoTouch();
+    Routine Repeat(Ticks period, void (DataMgr::*step)());
+    void IncreaseCashPerSeconds();
+    void AutoSave();
+    void IncreaseTaxAndDecreaseAdCooltime();
+};

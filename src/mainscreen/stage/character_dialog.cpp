@@ -1,0 +1,35 @@
+#include "mainscreen/stage/character_dialog.h"
+
+#include "mainscreen/stage/change_position.h"
+#include "platform/base/random.h"
+#include "platform/lang/languages.h"
+#include "ui/kit/theme.h"
+
+namespace {
+
+constexpr int LINES_PER_CHARACTER = 3;
+constexpr Vec2 BUBBLE_PADDING{44, 22};
+constexpr float BUBBLE_MARGIN = 8;
+
+}  // namespace
+
+void SpeechBubble::Say(std::string line, Vec2 point) {
+    txt_dialog->Set(std::move(line));
+    body->size = txt_dialog->Layout().extent + BUBBLE_PADDING;
+
+    const float reach = (CANVAS.x - body->size.x) / 2 - BUBBLE_MARGIN;
+    body->position.x = std::clamp(point.x, -reach, reach) - point.x;
+    point.y = std::min(point.y, theme::TOP_BAR_BOTTOM - BUBBLE_MARGIN - body->position.y - body->size.y);
+    GetNode().SetWorldPosition(point);
+    GetNode().Show();
+}
+
+void CharacterDialog::Show(const std::string& termStem, Vec2 point) {
+    if (ChangePosition::Instance().active) return;
+    const auto free = std::ranges::find_if(dialogArr, [](auto* bubble) { return !bubble->GetNode().IsShownItself(); });
+    if (free == dialogArr.end()) return;
+
+    SpeechBubble* bubble = *free;
+    bubble->Say(Tr(termStem, Random::Range(0, LINES_PER_CHARACTER)), point);
+    After(4s, [bubble] { bubble->GetNode().Hide(); });
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/draw/texture_cache.h"
+#include "platform/scene/node.h"
+
+class Painter;
+class Scene;
+
+/// Where and how a node lands on the screen.
+struct Placement {
+    /// From the node's space to pixels, with y down.
+    Transform toPixels;
+    /// Pixels per unit to rasterise at, which leaves poses out.
+    Vec2 density;
+    Color tint;
+    /// In pixels.
+    Rect clip;
+};
+
+/// A component that draws its node, within the node's rectangle.
+class Graphic : public Component {
+public:
+    virtual void Draw(Painter& painter, const Placement& placement) = 0;
+};
+
+/// Draws the scene in two steps, so that the game's own work can be told from the rasteriser's.
+class Painter {
+public:
+    static constexpr size_t DEFAULT_BUDGET_BYTES = 40 << 20;
+
+    explicit Painter(SDL_Renderer* renderer, size_t budgetBytes = DEFAULT_BUDGET_BYTES);
+
+    /// Lists what is in view. The canvas is fitted into the middle of the renderer's output.
+    void Compose(Scene& scene);
+    /// Hands the list to the renderer.
+    void Submit();
+    size_t QuadCount() const { return quads.size(); }
+    /// The canvas within an output of this size, in pixels.
+    static Rect Viewport(Vec2 outputSize);
+
+    // For graphics.
+    TextureCache& Textures() { return textures; }
+    /// Shows a part of a bitmap, given in its pixels, so that the part covers `area` of the node's space.
+    void Blit(const Texture& texture, const Rect& part, const Rect& area, const Placement& placement, Color color);
+    void Fill(const Rect& area, const Placement& placement, Color color);
+
+private:
+    struct Quad {
+        /// Null for a plain fill.
+        const Texture* texture;
+        Rect source;
+        /// Before turning about its centre.
+        Rect target;
+        Rect clip;
+        Color color;
+        float degrees = 0;
+        bool flipped = false;
+    };
+
+    void Visit(const Node& node, const Placement& parent);
+    void Submit(const Quad& quad);
+
+    SDL_Renderer* renderer;
+    TextureCache textures;
+    std::vector<Quad> quads;
+    Vec2 outputSize;
+};

@@ -1,0 +1,54 @@
+#include "platform/draw/texture_cache.h"
+
+#include <SDL.h>
+
+namespace {
+
+size_t BytesOf(const Texture& texture) {
+    return texture.handle ? static_cast<size_t>(texture.ink.Size().x * texture.ink.Size().y) * 4 : 0;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (const auto& [key, entry] : entries) {
+        if (entry.texture.handle) SDL_DestroyTexture(entry.texture.handle);
+    }
+}
+
+Texture TextureCache::Upload(const Bitmap& bitmap) {
+    ++rasterisedCount;
+    const Rect whole{{}, {float(bitmap.width), float(bitmap.height)}};
+    const Rect ink = bitmap.InkBounds();
+    if (ink.IsEmpty()) return {.size = whole.Size()};
+
+    // A transparent rim lets a turned picture keep its smooth edge.
+    Texture texture{.size = whole.Size(), .ink = Rect::Around(ink.Centre(), ink.Size() + Vec2{2, 2}).Intersect(whole)};
+    texture.opaque = bitmap.IsOpaque();
+    texture.handle = SDL_CreateTexture(renderer, texture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, int(texture.ink.Size().x), int(texture.ink.Size().y));
+    if (!texture.handle) return texture;
+
+    const uint32_t* first = &bitmap.pixels[size_t(texture.ink.min.y) * bitmap.width + size_t(texture.ink.min.x)];
+    SDL_UpdateTexture(texture.handle, nullptr, first, bitmap.width * 4);
+    SDL_SetTextureScaleMode(texture.handle, SDL_ScaleModeLinear);
+    bytes += BytesOf(texture);
+    return texture;
+}
+
+void TextureCache::EndFrame() {
+    if (bytes > budgetBytes) {
+        std::vector<decltype(entries)::iterator> idle;
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            if (entry->second.lastUsed < frame && entry->second.texture.handle) idle.push_back(entry);
+        }
+        std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastUsed; });
+        for (const auto entry : idle) {
+            if (bytes <= budgetBytes) break;
+            bytes -= BytesOf(entry->second.texture);
+            SDL_DestroyTexture(entry->second.texture.handle);
+            entries.erase(entry);
+        }
+    }
+    ++frame;
+}

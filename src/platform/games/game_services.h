@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/event.h"
+#include "platform/clock/date_time.h"
+
+/// What is known about a saved-games slot.
+struct SlotInfo {
+    std::string name;
+    std::string description;
+    /// In UTC; MIN_DATE for a slot that was never written.
+    DateTime lastModified = MIN_DATE;
+};
+
+/// Sign-in, leaderboards and the saved-games slot.
+/// Every operation completes in a later frame on the main thread, unless its owner is gone by then.
+/// An empty result is a failure.
+class GameServices {
+public:
+    template <class Result>
+    using Completion = std::function<void(std::optional<Result>)>;
+
+    virtual ~GameServices() = default;
+
+    virtual bool IsSignedIn() const = 0;
+    virtual void SignIn(const Owner& owner, std::function<void(bool succeeded)> done) = 0;
+
+    virtual void ReportScore(const std::string& boardId, int64_t score) = 0;
+    virtual void ShowLeaderboard(const std::string& boardId) = 0;
+
+    /// Where versions conflict, the most recently saved one wins.
+    virtual void OpenSlot(const Owner& owner, const std::string& name, Completion<SlotInfo> done) = 0;
+    virtual void CommitSlot(const Owner& owner, const SlotInfo& slot, std::string bytes, Completion<SlotInfo> done) = 0;
+    virtual void ReadSlot(const Owner& owner, const SlotInfo& slot, Completion<std::string> done) = 0;
+};

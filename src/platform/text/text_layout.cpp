@@ -1,0 +1,121 @@
+#include "platform/text/text_layout.h"
+
+#include "platform/text/font.h"
+
+namespace {
+
+constexpr float SHRINK_STEP = 0.95f;
+/// The space above the first line and below the last holds no ink, so it may stick out of the box; in ems.
+constexpr float SPARE_LEADING = 0.2f;
+
+constexpr std::u32string_view NEVER_FIRST =
+    U"、。，．・：；？！ー～…‥」』）】》〉”’％々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)]%";
+constexpr std::u32string_view NEVER_LAST = U"「『（【《〈“‘([";
+
+/// Scripts written without spaces. Korean has spaces, and is not among them.
+bool IsUnspaced(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (after == ' ') return false;
+    if (before == ' ') return true;
+    return (IsUnspaced(before) || IsUnspaced(after)) && NEVER_FIRST.find(after) == std::u32string_view::npos &&
+           NEVER_LAST.find(before) == std::u32string_view::npos;
+}
+
+struct Line {
+    size_t begin;
+    size_t end;
+    float width = 0;
+    float size = 0;
+};
+
+/// Lays a text out at its full size; shrinking it is the same as laying it out in a larger box.
+class Typesetter {
+public:
+    Typesetter(std::string_view markup, const TextStyle& style) : chars(ParseMarkup(markup)), style(style) {
+        for (StyledChar& c : chars) {
+            if (c.size == 0) c.size = style.size;
+            metrics.push_back(c.code == '\n' ? Font::Metrics{} : Font::Instance().Measure(c.code));
+            largest = std::max(largest, c.size);
+        }
+    }
+
+    float LargestSize() const { return largest; }
+
+    /// Returns the extent.
+    Vec2 Break(float maxWidth) {
+        lines.clear();
+        Vec2 extent;
+        for (size_t begin = 0; begin < chars.size();) {
+            const size_t next = NextLineStart(begin, maxWidth);
+            const Line& line = lines.emplace_back(Measure(begin, next));
+            extent = {std::max(extent.x, line.width), extent.y + line.size * Font::LINE_HEIGHT};
+            begin = next;
+        }
+        return extent;
+    }
+
+    std::vector<TextLayout::Glyph> Place(const Rect& box, float height, float shrink) const {
+        std::vector<TextLayout::Glyph> glyphs;
+        float top = style.top ? box.max.y : box.Centre().y + height / 2;
+        for (const Line& line : lines) {
+            const float slack = box.Size().x - line.width * shrink;
+            Vec2 pen{box.min.x + slack * static_cast<int>(style.align) / 2, top - line.size * shrink * Font::BASELINE};
+            for (size_t i = line.begin; i < line.end; ++i) {
+                const StyledChar& c = chars[i];
+                if (c.code != ' ') glyphs.push_back({c.code, pen, c.size * shrink, metrics[i].overhang, c.color});
+                pen.x += Advance(i) * shrink;
+            }
+            top -= line.size * shrink * Font::LINE_HEIGHT;
+        }
+        return glyphs;
+    }
+
+private:
+    float Advance(size_t i) const { return metrics[i].advance * chars[i].size; }
+
+    size_t NextLineStart(size_t begin, float maxWidth) const {
+        size_t lastBreak = begin;
+        float width = 0;
+        for (size_t i = begin; i < chars.size(); ++i) {
+            if (chars[i].code == '\n') return i + 1;
+            if (i > begin && MayBreakBetween(chars[i - 1].code, chars[i].code)) lastBreak = i;
+            width += Advance(i);
+            if (style.wrap && width > maxWidth && chars[i].code != ' ' && lastBreak > begin) return lastBreak;
+        }
+        return chars.size();
+    }
+
+    Line Measure(size_t begin, size_t end) const {
+        while (end > begin && (chars[end - 1].code == ' ' || chars[end - 1].code == '\n')) --end;
+        Line line{begin, end, 0, chars[begin].size};
+        for (size_t i = begin; i < end; ++i) {
+            line.width += Advance(i);
+            line.size = std::max(line.size, chars[i].size);
+        }
+        return line;
+    }
+
+    std::vector<StyledChar> chars;
+    std::vector<Font::Metrics> metrics;
+    const TextStyle& style;
+    std::vector<Line> lines;
+    float largest = 0;
+};
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view markup, const TextStyle& style, const Rect& box) {
+    Typesetter typesetter(markup, style);
+    if (typesetter.LargestSize() == 0) return {};
+
+    const float leastShrink = std::min(1.f, style.minSize / typesetter.LargestSize());
+    for (float shrink = 1;; shrink = std::max(leastShrink, shrink * SHRINK_STEP)) {
+        const Vec2 extent = typesetter.Break(box.Size().x / shrink) * shrink;
+        const bool fits =
+            extent.x <= box.Size().x + 0.5f && extent.y - SPARE_LEADING * style.size * shrink <= box.Size().y;
+        if (fits || shrink == leastShrink) return {typesetter.Place(box, extent.y, shrink), extent, fits};
+    }
+}

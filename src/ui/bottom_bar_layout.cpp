@@ -1,0 +1,41 @@
+#include "mainscreen/stage/change_position.h"
+#include "ui/bottom_bar.h"
+#include "ui/kit/kit.h"
+#include "ui/option/option.h"
+
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* term;
+    const char* icon;
+    void (BottomBar::*onClick)();
+};
+
+constexpr Entry ENTRIES[] = {
+    {"btn_move", "MoveCharacters", "ui/icons#move", &BottomBar::OnClickChangePos},
+    {"btn_option", "Option", "ui/icons#settings", &BottomBar::OnClickOption},
+};
+
+}  // namespace
+
+BottomBar& BuildBottomBar(Node& parent, Node& overlays) {
+    ChangePosition& changePos = BuildChangePosition(parent);
+
+    Node& node = kit::Group(parent, "bottomBar", kit::Band(theme::BOTTOM_BAR_TOP, -CANVAS.y / 2));
+    node.hittable = true;
+    kit::Panel(node, "plate", {.at = {0, -16}, .size = node.size + Vec2{0, 32}, .color = theme::PLUM, .radius = 30});
+    auto& bar = node.Add<BottomBar>();
+    bar.changePos = &changePos;
+    bar.option = &BuildOption(overlays);
+
+    const float width = CANVAS.x / std::size(ENTRIES);
+    float x = (width - CANVAS.x) / 2;
+    for (const Entry& entry : ENTRIES) {
+        kit::FlatButton(node, entry.name,
+                        {.at = {x, -2}, .size = {width, 100}, .term = entry.term, .icon = entry.icon, .fontSize = 22})
+            .onClick.Add(bar, [&bar, &entry] { (bar.*entry.onClick)(); });
+        x += width;
+    }
+    return bar;
+}

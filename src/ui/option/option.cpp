@@ -1,0 +1,87 @@
+#include "ui/option/option.h"
+
+#include "core/data_mgr.h"
+#include "core/game_mgr.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
+#include "platform/scene/scene.h"
+#include "ui/kit/kit.h"
+#include "ui/sound_mgr.h"
+#include "ui/support_mail.h"
+
+namespace {
+
+void ShowSwitch(Button& button, bool on) {
+    kit::LabelOf(button).Set(on ? Tr("SwitchOn") : Tr("SwitchOff"));
+    kit::SetTone(button, on ? Tone::Primary : Tone::Dark);
+}
+
+}  // namespace
+
+void Option::Init() {
+    txt_version->Set("Version : " + Device::AppVersion());
+}
+
+void Option::SetButton() {
+    SoundMgr& sound = SoundMgr::Instance();
+    const DataOption& option = DataMgr::Instance().option;
+    slider_bgSound->onChange.Add(*this, [&sound](float value) { sound.ChangeBGVolume(value); });
+    slider_effectSound->onChange.Add(*this, [&sound](float value) { sound.ChangeEffectVolume(value); });
+    btn_bgSound->onClick.Add(*this, [this, &sound, &option] {
+        sound.SetBGSound(!option.bgSoundOn);
+        SetSwitches();
+    });
+    btn_effectSound->onClick.Add(*this, [this, &sound, &option] {
+        sound.SetEffectSound(!option.effectSoundOn);
+        SetSwitches();
+    });
+
+    for (const Link& link : links) {
+        link.button->onClick.Add(*this, [link] { Device::Instance().OpenUrl(Settings::Text(link.setting)); });
+    }
+    btn_question->onClick.Add(*this, SendEmail);
+    btn_quit->onClick.Add(*this, [this] { ShowPage(quit, "SaveAndLeave"); });
+    btn_quitSave->onClick.Add(*this, [this] { SaveAndLeave(); });
+}
+
+void Option::OnShow() {
+    const DataOption& option = DataMgr::Instance().option;
+    ShowPage(optionParent, "Option");
+    slider_bgSound->SetValue(option.bgVolume);
+    slider_effectSound->SetValue(option.effectVolume);
+    SetSwitches();
+    DataMgr::Instance().Save();
+}
+
+void Option::SetLanguage() {
+    ShowPage(langauge, "Language");
+}
+
+void Option::LanguageBack() {
+    ShowPage(optionParent, "Option");
+}
+
+void Option::SelectLanguage(std::string_view lan) {
+    const Language* language = FindLanguage(lan);
+    if (!language) return;
+    Languages::Instance().Select(*language);
+    DataMgr::Instance().Save();
+    Scene::Instance().Load(GAME_SCENE);
+}
+
+void Option::ShowPage(const Node* page, std::string_view titleTerm) {
+    for (Node* each : {optionParent, quit, langauge}) each->SetShown(each == page);
+    title->Set(Tr(titleTerm));
+    iconImage->SetShown(page != quit);
+}
+
+void Option::SetSwitches() {
+    ShowSwitch(*btn_bgSound, DataMgr::Instance().option.bgSoundOn);
+    ShowSwitch(*btn_effectSound, DataMgr::Instance().option.effectSoundOn);
+}
+
+void Option::SaveAndLeave() {
+    BaseData::SaveInt("TryLogin", 0);
+    DataMgr::Instance().Save();
+    After(500ms, [] { Device::Instance().Quit(); });
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/widgets/button.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/text.h"
+
+/// The settings popup. Its pages are shown and hidden inside it, without the stack.
+class Option : public Component {
+public:
+    /// A button that opens the link in a setting.
+    struct Link {
+        Button* button;
+        std::string_view setting;
+    };
+
+    Text* title = nullptr;
+    Node* iconImage = nullptr;
+    Text* txt_version = nullptr;
+    Node* optionParent = nullptr;
+    Node* quit = nullptr;
+    Node* langauge = nullptr;
+    Slider* slider_bgSound = nullptr;
+    Slider* slider_effectSound = nullptr;
+    Button* btn_bgSound = nullptr;
+    Button* btn_effectSound = nullptr;
+    Button* btn_question = nullptr;
+    Button* btn_quit = nullptr;
+    Button* btn_quitSave = nullptr;
+    std::vector<Link> links;
+
+    void Init();
+    void SetButton();
+    void OnShow() override;
+
+    void SetLanguage();
+    void LanguageBack();
+    /// Saves, and builds the game scene anew in that language.
+    static void SelectLanguage(std::string_view lan);
+
+private:
+    void ShowPage(const Node* page, std::string_view titleTerm);
+    void SetSwitches();
+    void SaveAndLeave();
+};
+
+Option& BuildOption(Node& overlays);

@@ -1,0 +1,33 @@
+#include "ui/ui_mgr.h"
+
+#include "core/convert_unit.h"
+#include "core/data_mgr.h"
+#include "mainscreen/scene_main.h"
+#include "mainscreen/stage/coin_spawner.h"
+#include "platform/animation/animator.h"
+#include "platform/lang/languages.h"
+#include "platform/widgets/text.h"
+#include "ui/bottom_bar.h"
+
+void UIMgr::Init() {
+    sceneMain->Init();
+    if (sceneTown) sceneTown->Init();
+    bottomBar->Init();
+    SetText();
+    _coinSpawner->InfoSetting();
+}
+
+void UIMgr::SetText() {
+    const auto& data = DataMgr::Instance();
+    txt_cash->Set(ConvertUnit::SetUnitForCash(data.cash));
+    txt_mana->Set(std::to_string(data.mana));
+    txt_goldenMana->Set(std::to_string(data.goldmana));
+    txt_cashPerTab->Set(ConvertUnit::SetUnitForCash(data.GetTotalCashPerTab()) + Tr("PerClick"));
+    txt_cashPerSeconds->Set(ConvertUnit::SetUnitForCash(data.GetTotalCashPerSeconds()) + Tr("PerSec"));
+}
+
+void UIMgr::SetClickPerTabText() {
+    txt_cashPerTabHud->Set("+" + ConvertUnit::SetUnitForCash_noncolor(DataMgr::Instance().GetTotalCashPerTab()) +
+                           Tr("PerClick"));
+    hudAnimator->SetTrigger("ShowText");
+}

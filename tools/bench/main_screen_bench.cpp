@@ -1,0 +1,57 @@
+#include "bench/bench.h"
+#include "core/data_mgr.h"
+#include "platform/base/strings.h"
+
+namespace {
+
+void StartWithEveryoneHired(Player& player) {
+    player.WithStore([](Store& store) {
+        store.Set("introActive", true);
+        for (int i = 0; i < DataAlba::ALBA_MAX_NUM; ++i) store.Set(Indexed("albaLevel", i), 30);
+    });
+    player.Start();
+    player.Wait(1s);
+}
+
+/// Taps ten times a second.
+void TapNowAndThen() {
+    if (Scene::Instance().Now() % 100ms != 0s) return;
+    Input::Instance().Press(0, {100, 100});
+    Input::Instance().Release(0, {100, 100});
+}
+
+void OwnWorkWithTwentyDancers(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    MeasureOwnWork(state, player, TapNowAndThen);
+}
+BENCHMARK(OwnWorkWithTwentyDancers)->Unit(benchmark::kMillisecond)->Iterations(6000);
+
+void WholeFrameWithTwentyDancers(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    player.Screen().Draw(Scene::Instance());
+    for (auto _ : state) {
+        TapNowAndThen();
+        player.Wait(FRAME);
+        player.Screen().Draw(Scene::Instance());
+    }
+}
+BENCHMARK(WholeFrameWithTwentyDancers)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeSaveAgainstBareSqlite(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    const int keys = static_cast<int>(Store::Instance().Values().size());
+    BareSqlite bare(keys);
+    const auto ours = [&] {
+        player.device.uptime += 1s;
+        DataMgr::Instance().cash += 1;
+        DataMgr::Instance().Save();
+    };
+    CompareWithBare(state, ours, [&] { bare.Commit(keys); });
+    state.counters["keys"] = keys;
+}
+BENCHMARK(WholeSaveAgainstBareSqlite)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+}  // namespace
