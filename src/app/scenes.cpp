@@ -7,6 +7,7 @@
 #include "core/loading_scene.h"
 #include "mainscreen/scene_main.h"
 #include "services/ads/house_ad.h"
+#include "services/clock/server_timer.h"
 #include "ui/bottom_bar.h"
 #include "ui/drag_threshold.h"
 #include "ui/input_mgr.h"
@@ -25,6 +26,7 @@ void AddManagers(Node& managers) {
     managers.Add<SoundMgr>();
     managers.Add<InputMgr>();
     managers.Add<DragThreshold>();
+    KeepServerTimer();
 }
 
 void BuildInterface(Node& node, bool dev) {

@@ -75,6 +75,11 @@ void DataMgr::AddGoldmana(int amount) {
     Save();
 }
 
+void DataMgr::AddManaAndGoldmana(int manaAmount, int goldmanaAmount) {
+    goldmana += goldmanaAmount;
+    AddMana(manaAmount);
+}
+
 DataMgr::LanguageIndex DataMgr::GetLanguage() {
     const std::string_view code = Languages::Instance().Current().code;
     return code == "ko" ? KOREAN : code == "ja" ? JAPANESE : code.starts_with("zh") ? CHINESE : OTHER_LANGUAGE;

@@ -49,6 +49,8 @@ public:
     void SubtractMana(int amount) { AddMana(-amount); }
     void AddGoldmana(int amount);
     void SubtractGoldmana(int amount) { AddGoldmana(-amount); }
+    /// In one save, so that a kill cannot part them.
+    void AddManaAndGoldmana(int manaAmount, int goldmanaAmount);
 
     static LanguageIndex GetLanguage();
 

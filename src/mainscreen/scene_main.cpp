@@ -90,6 +90,7 @@ void SceneMain::ShowMainPanel() {
     PopupMgr::Instance().PopupClean();
     mainMenu->Show();
     SetActiveTitleBar(eMENU::main);
+    UIMgr::Instance().bottomBar->SetActiveQuestText();
     CheckMark();
 }
 

@@ -1,13 +1,23 @@
 #include "ui/bottom_bar.h"
 
+#include "collections/attendance/attendance_record.h"
+#include "collections/quests/quest.h"
 #include "mainscreen/scene_main.h"
 #include "mainscreen/stage/change_position.h"
+#include "services/clock/server_timer.h"
 #include "ui/option/option.h"
 #include "ui/popups/popup_mgr.h"
 
 void BottomBar::Init() {
     option->Init();
+    attendanceRecord->Init();
+    SetActiveQuestText();
     option->SetButton();
+    quest->SetButton();
+}
+
+void BottomBar::SetActiveQuestText() {
+    image_new->SetShown(quest->AllCheck());
 }
 
 void BottomBar::OnClickOption() {
@@ -18,6 +28,24 @@ void BottomBar::OnClickOption() {
 void BottomBar::OnClickHouse() {
     PopupMgr::Instance().RemovePopup();
     SceneMain::Instance().OnClickTown();
+}
+
+void BottomBar::OnClickQuest() {
+    PopupMgr::Instance().RemovePopup();
+    PopupMgr::Instance().AddPopup(quest->GetNode());
+    quest->CheckQuest();
+    quest->SetTitle();
+}
+
+void BottomBar::OnClickAttendanceRecord() {
+    PopupMgr::Instance().RemovePopup();
+    ServerTimer::Instance().finishDateTime.Add(*this, [this] { finishDateTime(); });
+    ServerTimer::Instance().StartServerTimer();
+}
+
+void BottomBar::finishDateTime() {
+    // A slow answer may find the player gone to town.
+    if (GetNode().IsShown()) attendanceRecord->Connected();
 }
 
 void BottomBar::OnClickChangePos() {

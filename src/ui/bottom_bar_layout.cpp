@@ -1,3 +1,5 @@
+#include "collections/attendance/attendance_record.h"
+#include "collections/quests/quest.h"
 #include "mainscreen/stage/change_position.h"
 #include "ui/bottom_bar.h"
 #include "ui/kit/kit.h"
@@ -13,6 +15,8 @@ struct Entry {
 };
 
 constexpr Entry ENTRIES[] = {
+    {"btn_quest", "Quest", "rewards/medals#2", &BottomBar::OnClickQuest},
+    {"btn_attendanceRecord", "Attendance", "rewards/attendance#calendar", &BottomBar::OnClickAttendanceRecord},
     {"btn_move", "MoveCharacters", "ui/icons#move", &BottomBar::OnClickChangePos},
     {"btn_option", "Option", "ui/icons#settings", &BottomBar::OnClickOption},
 };
@@ -21,6 +25,7 @@ constexpr Entry ENTRIES[] = {
 
 BottomBar& BuildBottomBar(Node& parent, Node& overlays) {
     ChangePosition& changePos = BuildChangePosition(parent);
+    QuestController& quest = BuildQuestPanel(parent);
 
     Node& node = kit::Group(parent, "bottomBar", kit::Band(theme::BOTTOM_BAR_TOP, -CANVAS.y / 2));
     node.hittable = true;
@@ -28,13 +33,16 @@ BottomBar& BuildBottomBar(Node& parent, Node& overlays) {
     auto& bar = node.Add<BottomBar>();
     bar.changePos = &changePos;
     bar.option = &BuildOption(overlays);
+    bar.quest = &quest;
+    bar.attendanceRecord = &BuildAttendanceRecord(overlays);
 
     const float width = CANVAS.x / std::size(ENTRIES);
     float x = (width - CANVAS.x) / 2;
     for (const Entry& entry : ENTRIES) {
-        kit::FlatButton(node, entry.name,
-                        {.at = {x, -2}, .size = {width, 100}, .term = entry.term, .icon = entry.icon, .fontSize = 22})
-            .onClick.Add(bar, [&bar, &entry] { (bar.*entry.onClick)(); });
+        auto& button = kit::FlatButton(node, entry.name,
+                        {.at = {x, -2}, .size = {width, 100}, .term = entry.term, .icon = entry.icon, .fontSize = 22});
+        button.onClick.Add(bar, [&bar, &entry] { (bar.*entry.onClick)(); });
+        if (entry.onClick == &BottomBar::OnClickQuest) bar.image_new = &kit::Badge(*button.face, "image_new", {32, 32});
         x += width;
     }
     return bar;

@@ -31,6 +31,7 @@ public:
     Platform RunningPlatform() const override { return platform; }
     std::string Locale() const override { return locale; }
     bool IsOnline() const override { return online; }
+    bool AreServicesCutOff() const override { return !online; }
     int ScreenWidth() const override { return screenWidth; }
     float Dpi() const override { return 96; }
     void SetResolution(int width, int height) override {

@@ -17,6 +17,8 @@ void DataOption::Save() {
     SaveDouble("unpaidAwayTime", HasUnpaidAwayTime() ? remainTimeValue : 0);
     SaveBool("notification", notification);
     SaveDate("registerTime", Clock::SteadyNow());
+    dataQuest.Save();
+    dataAttendance.Save();
 }
 
 void DataOption::Load() {
@@ -33,4 +35,6 @@ void DataOption::Load() {
     remainTimeValue = std::max(ToSeconds(remainTime), 0.0) + std::max(LoadDouble("unpaidAwayTime", 0), 0.0);
     notification = LoadBool("notification", false);
     registerTime = LoadDate("registerTime", now);
+    dataQuest.Load();
+    dataAttendance.Load();
 }

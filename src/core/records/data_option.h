@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/base_data.h"
+#include "core/records/data_attendance.h"
+#include "core/records/data_quest.h"
 
 /// The root record of the player's options. It also measures the time away: every save is a departure.
 class DataOption : public BaseData {
@@ -14,9 +15,13 @@ public:
     std::chrono::milliseconds remainTime{};
     /// The seconds away that are still to be paid for, those of earlier absences included.
     double remainTimeValue = 0;
+    DataQuest dataQuest;
+    DataAttendance dataAttendance;
     bool notification = false;
     DateTime registerTime;
 
+    void Assign() override { dataQuest.Assign(); }
+    void Init() override { dataAttendance.Init(); }
     void Save() override;
     void Load() override;
 

@@ -5,6 +5,8 @@
 #include "mainscreen/stage/character_dialog.h"
 #include "platform/analytics/analytics.h"
 #include "platform/base/strings.h"
+#include "ui/bottom_bar.h"
+#include "ui/ui_mgr.h"
 
 namespace {
 
@@ -80,6 +82,7 @@ void Alba::LevelUp() {
     data.SubtractCash(currentCost);
     CalculateCurrentCost(level);
     ++data.main.dataAlba.totalAlbaLevel;
+    UIMgr::Instance().bottomBar->SetActiveQuestText();
     if (level % 10 == 0) Analytics::LogEvent(Indexed("Alba", _albaNum) + Indexed("_lv_", level));
 }
 

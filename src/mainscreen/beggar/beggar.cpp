@@ -6,6 +6,7 @@
 #include "platform/analytics/analytics.h"
 #include "platform/base/strings.h"
 #include "ui/ui_mgr.h"
+#include "ui/bottom_bar.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void Beggar::LevelUp() {
     data.SetCashPerTab(currentCashPerTab);
     data.SubtractCash(currentCost);
     CalculateCurrentCost();
+    UIMgr::Instance().bottomBar->SetActiveQuestText();
     if (level % 100 == 0) Analytics::LogEvent(Indexed("Beggar_lv_", level));
 }
 

@@ -22,6 +22,8 @@ public:
     virtual std::string Locale() const = 0;
     /// Sends no request.
     virtual bool IsOnline() const = 0;
+    /// Fails even the services that this machine answers by itself, which on a real device need no network.
+    virtual bool AreServicesCutOff() const { return false; }
 
     /// The canvas's width in real pixels.
     virtual int ScreenWidth() const = 0;
