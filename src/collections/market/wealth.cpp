@@ -24,7 +24,7 @@ constexpr double START_COSTS[] = {
     4e15, 6e15, 8e15, 1e16, 2e16, 3e16, 4e16, 5e16, 1e17, 2e17,
 };
 // clang-format on
-static_assert(std::size(START_COSTS) == DataWealth::GlobalIndex(DataWealth::WEALTH_CNT, 0));
+static_assert(std::ssize(START_COSTS) == DataWealth::GlobalIndex(DataWealth::WEALTH_CNT, 0));
 
 /// By kind: the dearer it is, the more slowly it gains.
 constexpr double TREND_SCALES[] = {6e-8, 1.5e-8, 7.5e-9, 3e-9};
