@@ -9,6 +9,7 @@
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
 #include "ui/bottom_bar.h"
+#include "ui/confetti.h"
 #include "ui/drag_threshold.h"
 #include "ui/input_mgr.h"
 #include "ui/popups/popup.h"
@@ -40,6 +41,7 @@ void BuildInterface(Node& node, bool dev) {
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);
     CartoonMgr::Instance().popupCartoon = &BuildPopupCartoon(overlays);
+    BuildConfetti(node);
     BuildSaveNotice(node);
 }
 
