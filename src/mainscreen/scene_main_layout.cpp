@@ -1,3 +1,4 @@
+#include "collections/can_power/can_power_tab.h"
 #include "collections/market/company_tab.h"
 #include "collections/market/country_tab.h"
 #include "collections/market/wealth_tab.h"
@@ -18,6 +19,7 @@ SceneMain& BuildSceneMain(UIMgr& ui, Node& parent) {
     Node& menuParent = kit::Group(node, "menuParent");
     screen.Tab(eMENU::beggar) = &BuildBeggarTab(menuParent);
     screen.Tab(eMENU::alba) = &BuildAlbaTab(menuParent);
+    screen.Tab(eMENU::canPower) = &BuildCanPowerTab(menuParent);
     screen.Tab(eMENU::wealth) = &BuildWealthTab(menuParent);
     screen.Tab(eMENU::company) = &BuildCompanyTab(menuParent);
     screen.Tab(eMENU::country) = &BuildCountryTab(menuParent);

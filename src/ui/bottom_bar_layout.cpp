@@ -39,8 +39,9 @@ BottomBar& BuildBottomBar(Node& parent, Node& overlays) {
     const float width = CANVAS.x / std::size(ENTRIES);
     float x = (width - CANVAS.x) / 2;
     for (const Entry& entry : ENTRIES) {
-        auto& button = kit::FlatButton(node, entry.name,
-                        {.at = {x, -2}, .size = {width, 100}, .term = entry.term, .icon = entry.icon, .fontSize = 22});
+        auto& button = kit::FlatButton(
+            node, entry.name,
+            {.at = {x, -2}, .size = {width, 100}, .term = entry.term, .icon = entry.icon, .fontSize = 22});
         button.onClick.Add(bar, [&bar, &entry] { (bar.*entry.onClick)(); });
         if (entry.onClick == &BottomBar::OnClickQuest) bar.image_new = &kit::Badge(*button.face, "image_new", {32, 32});
         x += width;

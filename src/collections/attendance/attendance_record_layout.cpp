@@ -25,7 +25,8 @@ Node& BuildPrize(Node& prize, int index) {
     if (index == LAST_DAY) {
         BuildAmount(prize, {16, -22}, theme::MANA, reward.mana);
         BuildAmount(prize, {204, -22}, theme::GOLD_MANA, reward.goldmana);
-        return kit::Picture(prize, "image_icon", {.at = {-184, 0}, .size = {170, 170}, .art = "rewards/attendance#chest"})
+        return kit::Picture(prize, "image_icon",
+                            {.at = {-184, 0}, .size = {170, 170}, .art = "rewards/attendance#chest"})
             .GetNode();
     }
     const Sprite art = reward.mana > 0 ? "rewards/attendance#mana" : "rewards/attendance#goldMana";
@@ -116,7 +117,7 @@ AttendanceRecord& BuildAttendanceRecord(Node& overlays) {
     kit::Closes(kit::Button(box, "btn_goMain", {.at = {0, -448}, .size = {280, 84}, .term = "Close"}));
 
     Celebration& celebration = BuildCelebration(box);
-    record.onClaimed.Add(celebration,
-                         [&record, &celebration](int day) { celebration.PlayAt(record.btn_arr[day].button->GetNode()); });
+    record.onClaimed.Add(
+        celebration, [&record, &celebration](int day) { celebration.PlayAt(record.btn_arr[day].button->GetNode()); });
     return record;
 }

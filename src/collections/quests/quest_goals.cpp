@@ -67,6 +67,9 @@ std::string QuestGoal::ProgressText(int stage) const {
     const double target = targets[stage];
     if (unit == money) return ConvertUnit::SetUnitForCash(value) + " / \n " + ConvertUnit::SetUnitForCash(target);
 
-    const std::string name = unit == level ? "Lv" : unit == cards ? Tr("item(s)") : unit == days ? Tr("Date") : Tr("Cnt");
+    const std::string name = unit == level   ? "Lv"
+                             : unit == cards ? Tr("item(s)")
+                             : unit == days  ? Tr("Date")
+                                             : Tr("Cnt");
     return NumberText(value) + " " + name + "/ \n " + NumberText(target) + " " + name;
 }

@@ -31,7 +31,8 @@ void BuildClaimButton(Quest& quest, Node& row) {
     const bool verbFirst = DataMgr::GetLanguage() == DataMgr::OTHER_LANGUAGE;
     const Vec2 first = verbFirst ? Vec2{-46, -2} : Vec2{-60, 36};
     quest.image_icon = &kit::Picture(face, "image_icon", {first, {34, 34}, theme::MANA});
-    quest.image_goldManaIcon = &kit::Picture(face, "image_goldManaIcon", {first + Vec2{24, -36}, {34, 34}, theme::GOLD_MANA});
+    quest.image_goldManaIcon =
+        &kit::Picture(face, "image_goldManaIcon", {first + Vec2{24, -36}, {34, 34}, theme::GOLD_MANA});
 
     auto& nudge = button.GetNode().Add<Animator>("rewards#claimButton");
     quest.onChecked.Add(nudge, [&quest, &nudge] {
@@ -49,13 +50,9 @@ Quest& BuildRow(Node& list, int index, Celebration& celebration) {
     quest.background = &row.background;
     kit::Portrait(row.node, "image_profile", {{-276, 18}, {116, 108}, Indexed("rewards/quests#", index)});
     quest.gauge = &kit::Gauge(row.node, "gauge", {{-276, -56}, {116, 24}}, theme::MINT);
-    quest.txt_name = &kit::Label(row.node, "txt_name",
-                                 {.at = {-46, 32},
-                                  .size = {316, 84},
-                                  .fontSize = 26,
-                                  .color = theme::INK,
-                                  .align = Align::Left,
-                                  .wrap = true});
+    quest.txt_name = &kit::Label(
+        row.node, "txt_name",
+        {.at = {-46, 32}, .size = {316, 84}, .fontSize = 26, .color = theme::INK, .align = Align::Left, .wrap = true});
     BuildMedals(quest, row.node);
     BuildClaimButton(quest, row.node);
     quest.onClaimed.Add(celebration,

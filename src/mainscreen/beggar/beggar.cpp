@@ -5,8 +5,8 @@
 #include "mainscreen/stage/character_dialog.h"
 #include "platform/analytics/analytics.h"
 #include "platform/base/strings.h"
-#include "ui/ui_mgr.h"
 #include "ui/bottom_bar.h"
+#include "ui/ui_mgr.h"
 
 namespace {
 

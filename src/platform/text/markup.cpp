@@ -8,8 +8,9 @@ namespace {
 
 /// Shades that can be read both on the dark dialogs and on the white rows.
 constexpr std::pair<std::string_view, uint32_t> NAMED_COLORS[] = {
-    {"red", 0xFF5449},  {"orange", 0xFF9A1F}, {"yellow", 0xFFD52E},  {"green", 0x1CB061}, {"cyan", 0x22C3E6},
-    {"blue", 0x3487F0}, {"white", 0xFFFFFF},  {"magenta", 0xDB52CF}, {"black", 0x2B2140}, {"grey", 0x9A92AD},
+    {"red", 0xFF5449},   {"orange", 0xFF9A1F}, {"yellow", 0xFFD52E}, {"green", 0x1CB061},
+    {"cyan", 0x22C3E6},  {"blue", 0x3487F0},   {"white", 0xFFFFFF},  {"magenta", 0xDB52CF},
+    {"black", 0x2B2140}, {"grey", 0x9A92AD},   {"purple", 0x9B59E8},
 };
 
 std::optional<Color> ParseColor(std::string_view text) {
