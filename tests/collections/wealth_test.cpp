@@ -47,12 +47,16 @@ TEST_F(WealthTest, EachItemMovesByItsNewTrendAndTheStepDrawnBeforeIt) {
         set wealthCurrentCost3_0 double 4e15
     )");
     Play("tap tab_wealth\nexpect text collection/0/txt_increasePercent ▲50.00%\nwait 1.8");
-    Random::Seed(4);
-    const double firstTrend = ProductOfThreeDraws(0, 20) * 2e-8 * 3;
-    const double secondStep = ProductOfThreeDraws(0, 10) * 3e-7;
-    const double secondTrend = ProductOfThreeDraws(0, 20) * 1e-8 * 0.1 * 3;
-    ASSERT_GT(firstTrend * secondStep * secondTrend, 0);
-    Random::Seed(4);
+    uint32_t seed = 0;
+    double firstTrend = 0, secondStep = 0, secondTrend = 0;
+    // A draw of 0 would hide a term that is missing.
+    while (firstTrend * secondStep * secondTrend == 0) {
+        Random::Seed(++seed);
+        firstTrend = ProductOfThreeDraws(0, 20) * 2e-8 * 3;
+        secondStep = ProductOfThreeDraws(0, 10) * 3e-7;
+        secondTrend = ProductOfThreeDraws(0, 20) * 1e-8 * 0.1 * 3;
+    }
+    Random::Seed(seed);
     Play("wait 0.3");
     EXPECT_DOUBLE_EQ(Item(0, 0).currentCost, 1.5e7 + 1e7 * (1e-4 + firstTrend));
     EXPECT_DOUBLE_EQ(Item(3, 0).currentCost, 4e15 + 4e15 * (secondStep + secondTrend));

@@ -38,6 +38,8 @@ Node& BuildLock(Node& row) {
 
 void BuildWaitCover(WealthCompany& company, Node& row) {
     const auto cover = kit::Cover(row, "image_cool", "icon/23f3");
+    // Opaque, since the row's own texts would show through the cover's.
+    cover.node.Get<Image>()->color = theme::PLUM;
     company.image_cool = &cover.node;
     company.txt_info = &cover.text;
     Node& info = cover.text.GetNode();
