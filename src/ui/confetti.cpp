@@ -1,5 +1,7 @@
 #include "ui/confetti.h"
 
+#include "ui/sound_mgr.h"
+
 namespace {
 
 constexpr float FLIGHT_SECONDS = 2;
@@ -24,6 +26,11 @@ void Place(Node& paper, int piece, float time) {
 }
 
 }  // namespace
+
+void Celebrate() {
+    SoundMgr::Instance().PlayEffect(eEFFECT_SOUND::multi_win);
+    Confetti::Instance().Burst();
+}
 
 void Confetti::Burst() {
     StopRoutines();

@@ -13,4 +13,7 @@ private:
     Routine Fly();
 };
 
+/// The confetti with its jingle, for a purchase or a reward.
+void Celebrate();
+
 void BuildConfetti(Node& parent);

@@ -1,5 +1,5 @@
 #include "collections/attendance/attendance_record.h"
-#include "collections/celebration.h"
+#include "ui/confetti.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr Color STAMP_INK = Color::Hex(0xE2402F);
 void BuildAmount(Node& parent, Vec2 at, Sprite icon, int amount) {
     kit::Picture(parent, "currency", {.at = at - Vec2{46, 0}, .size = {72, 72}, .art = icon});
     kit::Label(parent, "txt_amount",
-               {.at = at + Vec2{44, 0}, .size = {96, 64}, .text = Indexed("×", amount), .fontSize = 44, .outline = 5});
+               {.at = at + Vec2{42, 0}, .size = {96, 64}, .text = Indexed("×", amount), .fontSize = 44, .color = theme::INK, .align = Align::Left});
 }
 
 /// Returns the picture of the reward, which bounces while it is due.
@@ -24,19 +24,15 @@ Node& BuildPrize(Node& prize, int index) {
     const AttendanceReward reward = AttendanceRecord::REWARDS[index];
     if (index == LAST_DAY) {
         BuildAmount(prize, {16, -22}, theme::MANA, reward.mana);
-        BuildAmount(prize, {204, -22}, theme::GOLD_MANA, reward.goldmana);
+        BuildAmount(prize, {216, -22}, theme::GOLD_MANA, reward.goldmana);
         return kit::Picture(prize, "image_icon",
                             {.at = {-184, 0}, .size = {170, 170}, .art = "rewards/attendance#chest"})
             .GetNode();
     }
     const Sprite art = reward.mana > 0 ? "rewards/attendance#mana" : "rewards/attendance#goldMana";
     Node& icon = kit::Picture(prize, "image_icon", {.at = {0, -16}, .size = {128, 128}, .art = art}).GetNode();
-    kit::Label(prize, "txt_amount",
-               {.at = {54, -60},
-                .size = {72, 52},
-                .text = Indexed("×", reward.mana + reward.goldmana),
-                .fontSize = 36,
-                .outline = 5});
+    Node& tag = kit::Panel(prize, "tag", {.at = {54, -64}, .size = {66, 40}, .color = theme::PLUM}).GetNode();
+    kit::Label(tag, "txt_amount", {.size = {58, 40}, .text = Indexed("×", reward.mana + reward.goldmana)});
     return icon;
 }
 
@@ -115,9 +111,6 @@ AttendanceRecord& BuildAttendanceRecord(Node& overlays) {
     record.txt_mana = &BuildPurse(box, "txt_mana", -153, theme::MANA);
     record.txt_goldMana = &BuildPurse(box, "txt_goldMana", 153, theme::GOLD_MANA);
     kit::Closes(kit::Button(box, "btn_goMain", {.at = {0, -448}, .size = {280, 84}, .term = "Close"}));
-
-    Celebration& celebration = BuildCelebration(box);
-    record.onClaimed.Add(
-        celebration, [&record, &celebration](int day) { celebration.PlayAt(record.btn_arr[day].button->GetNode()); });
+    record.onClaimed.Add(record, [](int) { Celebrate(); });
     return record;
 }

@@ -1,5 +1,6 @@
 #include "collections/can_power/can_power_tab.h"
 
+#include "collections/market/wealth.h"
 #include "core/convert_unit.h"
 #include "core/data_mgr.h"
 #include "mainscreen/beggar/beggar.h"
@@ -99,7 +100,8 @@ void SceneMain_CanPower::OnShow() {
 }
 
 void SceneMain_CanPower::ControlCanPowerLock() {
-    obj_lock->SetShown(BaseData::LoadInt("wealthState1_18", 0) == 0);
+    const auto& realEstate = DataMgr::Instance().main.dataWealth.wealthArr[static_cast<int>(eWEALTH::realestate)];
+    obj_lock->SetShown(realEstate[UNLOCKING_REAL_ESTATE]->state == Wealth::NOT_BOUGHT);
 }
 
 void SceneMain_CanPower::SetText() {

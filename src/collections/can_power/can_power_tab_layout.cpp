@@ -1,7 +1,7 @@
 #include "collections/can_power/can_power_tab.h"
 #include "collections/cartoons/cartoon_mgr.h"
-#include "collections/celebration.h"
 #include "services/ads/cooltime_object.h"
+#include "ui/confetti.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -56,7 +56,8 @@ Node& BuildLock(Node& page) {
     Node& lock = kit::Group(page, "obj_lock", {.size = page.size});
     lock.hittable = true;
     kit::Group(lock, "night", {.size = page.size + Vec2{0, theme::TITLE_BAR_HEIGHT}})
-        .Add<Wash>(theme::INK.WithAlpha(0.96f));
+        .Add<Wash>(theme::INK);
+    kit::Picture(lock, "stars", {{0, 200}, {720, 540}, "rewards/can_power#stars"});
 
     kit::Picture(lock, "can", {{-110, 40}, {340, 340}, "rewards/can_power#asleep"})
         .GetNode()
@@ -90,11 +91,10 @@ SceneMain_CanPower& BuildCanPowerTab(Node& menuParent) {
                     {.at = {0, 2}, .size = {652, 152}, .fontSize = 26, .color = theme::INK, .align = Align::Left});
     kit::PlaceRows(list);
 
-    Celebration& celebration = BuildCelebration(page);
     for (CanPowerSkill* row : tab.canPowerArr) {
-        row->onLevelUp.Add(can, [&can, &celebration] {
+        row->onLevelUp.Add(can, [&can] {
             can.SetTrigger("PowerUp");
-            celebration.PlayAt(can.GetNode());
+            Celebrate();
         });
     }
     tab.obj_lock = &BuildLock(page);

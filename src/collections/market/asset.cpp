@@ -6,7 +6,9 @@
 #include "platform/base/random.h"
 #include "ui/confetti.h"
 #include "ui/kit/kit.h"
+#include "ui/bottom_bar.h"
 #include "ui/sound_mgr.h"
+#include "ui/ui_mgr.h"
 
 bool Asset::IsAvailableToUpgrade() const {
     return !IsOwned() && DataMgr::Instance().cash >= startCost;
@@ -19,8 +21,8 @@ void Asset::CheckBuyButton() {
 void Asset::Acquire() {
     state = OWNED;
     DataMgr::Instance().SubtractCash(startCost);
-    SoundMgr::Instance().PlayEffect(eEFFECT_SOUND::multi_win);
-    Confetti::Instance().Burst();
+    UIMgr::Instance().bottomBar->SetActiveQuestText();
+    Celebrate();
 }
 
 void Asset::Jingle() {

@@ -1,5 +1,6 @@
 #include "collections/market/wealth.h"
 
+#include "collections/can_power/can_power_tab.h"
 #include "collections/cartoons/popup_cartoon.h"
 #include "core/config.h"
 #include "core/data_mgr.h"
@@ -29,7 +30,8 @@ static_assert(std::ssize(START_COSTS) == DataWealth::GlobalIndex(DataWealth::WEA
 /// By kind: the dearer it is, the more slowly it gains.
 constexpr double TREND_SCALES[] = {6e-8, 1.5e-8, 7.5e-9, 3e-9};
 
-constexpr int UNLOCKS_CAN_POWER = 38;
+constexpr int UNLOCKS_CAN_POWER =
+    DataWealth::GlobalIndex(static_cast<int>(eWEALTH::realestate), SceneMain_CanPower::UNLOCKING_REAL_ESTATE);
 
 }  // namespace
 

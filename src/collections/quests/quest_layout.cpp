@@ -1,7 +1,7 @@
-#include "collections/celebration.h"
 #include "collections/quests/quest.h"
 #include "collections/quests/quest_goals.h"
 #include "core/data_mgr.h"
+#include "ui/confetti.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -44,7 +44,7 @@ void BuildClaimButton(Quest& quest, Node& row) {
     });
 }
 
-Quest& BuildRow(Node& list, int index, Celebration& celebration) {
+Quest& BuildRow(Node& list, int index) {
     const auto row = kit::Row(list, std::to_string(index), ROW_HEIGHT);
     auto& quest = row.node.Add<Quest>(index);
     quest.background = &row.background;
@@ -55,8 +55,7 @@ Quest& BuildRow(Node& list, int index, Celebration& celebration) {
         {.at = {-46, 32}, .size = {316, 84}, .fontSize = 26, .color = theme::INK, .align = Align::Left, .wrap = true});
     BuildMedals(quest, row.node);
     BuildClaimButton(quest, row.node);
-    quest.onClaimed.Add(celebration,
-                        [&quest, &celebration](int stage) { celebration.PlayAt(quest.rewardArr[stage]->GetNode()); });
+    quest.onClaimed.Add(quest, [](int) { Celebrate(); });
     return quest;
 }
 
@@ -69,11 +68,10 @@ QuestController& BuildQuestPanel(Node& parent) {
     page.Show();
     panel._titleBar = &kit::TitleBar(node, "titleBar", theme::TOP_BAR_BOTTOM);
     panel._iconImg = "rewards/medals#2";
-    Celebration& celebration = BuildCelebration(node);
 
     Node& list = kit::List(page, "scroll", {.size = page.size});
     const int shownRows = static_cast<int>(QuestGoals().size());
-    for (int i = 0; i < shownRows; ++i) panel.questArr[i] = &BuildRow(list, i, celebration);
+    for (int i = 0; i < shownRows; ++i) panel.questArr[i] = &BuildRow(list, i);
     kit::PlaceRows(list);
     panel.questArr[shownRows] = &list.AddChild(std::to_string(shownRows), false).Add<Quest>(shownRows);
     return panel;

@@ -30,8 +30,11 @@ void Configure(CURL* curl, const HttpsRequest& request, Sink& sink) {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    if (!request.trustedCertificates.empty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, request.trustedCertificates.c_str());
+    // Without this, giving up still waits for a name look-up that hangs.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    if (request.trustedCertificates.empty()) return;
+    curl_easy_setopt(curl, CURLOPT_CAINFO, request.trustedCertificates.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
 }
 
 /// Polls instead of blocking, so that closing the game never waits for a silent server.
