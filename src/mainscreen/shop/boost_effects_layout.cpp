@@ -7,6 +7,7 @@ namespace {
 
 /// The stage, and what shows behind the rounded corners of the bars around it.
 constexpr kit::Box STAGE{{0, 184}, {720, 720}, false};
+constexpr int GEM_COUNT = 8;
 
 /// Makes its node's picture fall without end.
 class Rain : public Component {
@@ -49,16 +50,22 @@ void AddRain(Node& scenery, Sprite art, float speed) {
 
 void AddSearchlight(Node& scenery, float x, const char* motion) {
     Node& beam =
-        kit::Picture(scenery, "beam", {.at = {x, 60}, .size = {150, 420}, .art = "shop/effects#beam"}).GetNode();
+        kit::Picture(scenery, "beam", {.at = {x, 76}, .size = {110, 308}, .art = "shop/effects#beam"}).GetNode();
     beam.pivot = {0.5f, 0};
     beam.Add<Animator>(motion);
 }
 
-Node& BuildGlow(Node& aura, std::string name, float size, Color color, Sprite ring) {
+/// Only the small gems turn: turning the large picture would cost the software renderer most of a frame.
+Node& BuildGlow(Node& aura, std::string name, float size, Sprite glow, Sprite gem) {
     Node& node = kit::Group(aura, std::move(name), {.shown = false});
-    node.Add<Animator>("shop#aura");
-    kit::Picture(node, "rays", {.size = {size, size}, .art = "shop/effects#rays"}).color = color.WithAlpha(0.7f);
-    kit::Picture(node, "ring", {.size = Vec2{size, size} * 0.86f, .art = ring});
+    kit::Picture(node, "glow", {.size = {size, size}, .art = glow});
+    Node& ring = kit::Group(node, "ring");
+    ring.Add<Animator>("shop#aura");
+    for (int i = 0; i < GEM_COUNT; ++i) {
+        Node& spoke = kit::Group(ring, "spoke");
+        spoke.rotation = 360.f * i / GEM_COUNT;
+        kit::Picture(spoke, "gem", {.at = {0, size * 0.4f}, .size = Vec2{size, size} / 10, .art = gem});
+    }
     return node;
 }
 
@@ -81,8 +88,8 @@ void BuildBoostAura(Node& beggar) {
     node.SetSiblingIndex(beggar.SiblingIndex());
     auto& aura = node.Add<Aura>();
     aura.beggar = &beggar;
-    aura.normal = &BuildGlow(node, "normal", 520, theme::BLUE, "shop/effects#manaRing");
-    aura.big = &BuildGlow(node, "big", 640, theme::GOLD, "shop/effects#goldRing");
+    aura.normal = &BuildGlow(node, "normal", 520, "shop/effects#manaGlow", theme::MANA);
+    aura.big = &BuildGlow(node, "big", 600, "shop/effects#goldGlow", theme::GOLD_MANA);
 }
 
 Node& BuildBuffBar(Node& parent) {
