@@ -16,7 +16,12 @@ constexpr Color STAMP_INK = Color::Hex(0xE2402F);
 void BuildAmount(Node& parent, Vec2 at, Sprite icon, int amount) {
     kit::Picture(parent, "currency", {.at = at - Vec2{46, 0}, .size = {72, 72}, .art = icon});
     kit::Label(parent, "txt_amount",
-               {.at = at + Vec2{42, 0}, .size = {96, 64}, .text = Indexed("×", amount), .fontSize = 44, .color = theme::INK, .align = Align::Left});
+               {.at = at + Vec2{42, 0},
+                .size = {96, 64},
+                .text = Indexed("×", amount),
+                .fontSize = 44,
+                .color = theme::INK,
+                .align = Align::Left});
 }
 
 /// Returns the picture of the reward, which bounces while it is due.

@@ -55,8 +55,7 @@ Node& BuildLock(Node& page) {
     constexpr int ITEM = SceneMain_CanPower::UNLOCKING_REAL_ESTATE;
     Node& lock = kit::Group(page, "obj_lock", {.size = page.size});
     lock.hittable = true;
-    kit::Group(lock, "night", {.size = page.size + Vec2{0, theme::TITLE_BAR_HEIGHT}})
-        .Add<Wash>(theme::INK);
+    kit::Group(lock, "night", {.size = page.size + Vec2{0, theme::TITLE_BAR_HEIGHT}}).Add<Wash>(theme::INK);
     kit::Picture(lock, "stars", {{0, 200}, {720, 540}, "rewards/can_power#stars"});
 
     kit::Picture(lock, "can", {{-110, 40}, {340, 340}, "rewards/can_power#asleep"})

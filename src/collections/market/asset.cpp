@@ -4,9 +4,9 @@
 #include "core/convert_unit.h"
 #include "core/data_mgr.h"
 #include "platform/base/random.h"
+#include "ui/bottom_bar.h"
 #include "ui/confetti.h"
 #include "ui/kit/kit.h"
-#include "ui/bottom_bar.h"
 #include "ui/sound_mgr.h"
 #include "ui/ui_mgr.h"
 
