@@ -1,5 +1,7 @@
 #include "mainscreen/alba/alba_tab.h"
 #include "mainscreen/beggar/beggar_tab.h"
+#include "mainscreen/dance/dance_tab.h"
+#include "mainscreen/doll/doll_tab.h"
 #include "mainscreen/fever/fever.h"
 #include "mainscreen/scene_main.h"
 #include "mainscreen/stage/stage.h"
@@ -11,10 +13,13 @@ SceneMain& BuildSceneMain(UIMgr& ui, Node& parent) {
     auto& screen = node.Add<SceneMain>();
     BuildStage(screen, ui, node);
     screen.fever = &BuildFever(node);
+    Node& skillEfectParent = kit::Group(node, "skillEfectParent");
 
     Node& menuParent = kit::Group(node, "menuParent");
-    screen.Tab(eMENU::beggar) = &BuildBeggarTab(menuParent);
+    screen.Tab(eMENU::beggar) = &BuildBeggarTab(menuParent, skillEfectParent);
     screen.Tab(eMENU::alba) = &BuildAlbaTab(menuParent);
+    screen.Tab(eMENU::doll) = &BuildDollTab(menuParent);
+    screen.Tab(eMENU::danceskin) = &BuildDanceTab(menuParent);
 
     screen.mainMenu = &BuildMainPanel(screen, node);
     screen._titleBarSmall = &kit::TitleBar(node, "titleBarSmall", theme::MENU_TOP);

@@ -15,7 +15,7 @@ UpgradeRow BuildUpgradeRow(Node& list, std::string name, const UpgradeRowSpec& s
                    {.at = {-98, 39}, .size = {244, 38}, .text = spec.title, .color = theme::INK, .align = Align::Left}),
         kit::Label(head, "txt_level", {.at = {72, 38}, .size = {92, 34}, .fontSize = 24, .color = theme::VIOLET}),
         kit::Label(head, spec.currentName,
-                   {.at = {-92, 8}, .size = {256, 28}, .fontSize = 22, .color = theme::INK, .align = Align::Left}),
+                   {.at = {-92, 8}, .size = {256, 28}, .fontSize = 22, .color = theme::INK, .align = Align::Left, .wrap = spec.currentWraps}),
         buy,
         kit::Label(*buy.face, "txt_cost",
                    {.at = {0, 17},
