@@ -7,6 +7,7 @@
 #include "mainscreen/alba/alba.h"
 #include "mainscreen/stage/kids.h"
 #include "platform/analytics/analytics.h"
+#include "services/ads/cooltime_object.h"
 #include "ui/bottom_bar.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_mgr.h"
@@ -49,6 +50,7 @@ void SceneMain::Init() {
 
 void SceneMain::SetText() {
     ForEachTab(&BaseUI::SetText);
+    CooltimeObject::RefreshAll();
 }
 
 void SceneMain::OnShow() {
