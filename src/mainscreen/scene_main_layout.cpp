@@ -4,6 +4,7 @@
 #include "mainscreen/doll/doll_tab.h"
 #include "mainscreen/fever/fever.h"
 #include "mainscreen/scene_main.h"
+#include "mainscreen/stage/kids.h"
 #include "mainscreen/stage/stage.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
@@ -12,7 +13,7 @@ SceneMain& BuildSceneMain(UIMgr& ui, Node& parent) {
     Node& node = kit::Group(parent, "sceneMain");
     auto& screen = node.Add<SceneMain>();
     BuildStage(screen, ui, node);
-    screen.fever = &BuildFever(node);
+    screen.fever = &BuildFever(node, screen.kids->GetNode());
     Node& skillEfectParent = kit::Group(node, "skillEfectParent");
 
     Node& menuParent = kit::Group(node, "menuParent");

@@ -1,5 +1,7 @@
 #include "bench/bench.h"
 #include "core/data_mgr.h"
+#include "mainscreen/fever/fever.h"
+#include "mainscreen/scene_main.h"
 #include "platform/base/strings.h"
 
 namespace {
@@ -27,9 +29,7 @@ void OwnWorkWithTwentyDancers(benchmark::State& state) {
 }
 BENCHMARK(OwnWorkWithTwentyDancers)->Unit(benchmark::kMillisecond)->Iterations(6000);
 
-void WholeFrameWithTwentyDancers(benchmark::State& state) {
-    Player player;
-    StartWithEveryoneHired(player);
+void MeasureWholeFrames(benchmark::State& state, Player& player) {
     player.Screen().Draw(Scene::Instance());
     for (auto _ : state) {
         TapNowAndThen();
@@ -37,7 +37,30 @@ void WholeFrameWithTwentyDancers(benchmark::State& state) {
         player.Screen().Draw(Scene::Instance());
     }
 }
+
+void WholeFrameWithTwentyDancers(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    MeasureWholeFrames(state, player);
+}
 BENCHMARK(WholeFrameWithTwentyDancers)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeFrameInAFever(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    Fever& fever = *SceneMain::Instance().fever;
+    while (!fever.isFever) fever.AddFeverNumber();
+    MeasureWholeFrames(state, player);
+}
+BENCHMARK(WholeFrameInAFever)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeFrameOfTheDanceTab(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    SceneMain::Instance().ChangeMenu(eMENU::danceskin);
+    MeasureWholeFrames(state, player);
+}
+BENCHMARK(WholeFrameOfTheDanceTab)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void WholeSaveAgainstBareSqlite(benchmark::State& state) {
     Player player;

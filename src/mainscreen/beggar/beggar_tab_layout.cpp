@@ -59,7 +59,8 @@ SceneMain_Beggar& BuildBeggarTab(Node& menuParent, Node& skillEfectParent) {
     auto& tab = page.Add<SceneMain_Beggar>();
     Node& list = kit::List(page, "scroll", {.size = page.size});
     tab.beggar = &BuildRow(list);
-    tab.skillArr = {&BuildSkill(list, skillEfectParent, eSKILL::skill0), &BuildSkill(list, skillEfectParent, eSKILL::skill1)};
+    tab.skillArr = {&BuildSkill(list, skillEfectParent, eSKILL::skill0),
+                    &BuildSkill(list, skillEfectParent, eSKILL::skill1)};
     kit::PlaceRows(list);
     return tab;
 }

@@ -22,7 +22,8 @@ std::string Alba_dance::GetNameOfBoughtDance(int index, int num) {
 void Alba_dance::SetButton() {
     for (int num = 0; num < DANCE_COUNT; ++num) {
         cards[num].preview->onClick.Add(*this, [this, num] { ShowPreview(num); });
-        cards[num].buy->onClick.Add(*this, [this, num] { ShowPreview(num, [this, num](bool gold) { BuyDance(num, gold); }); });
+        cards[num].buy->onClick.Add(*this,
+                                    [this, num] { ShowPreview(num, [this, num](bool gold) { BuyDance(num, gold); }); });
         cards[num].apply->onClick.Add(*this, [this, num] { ApplyDance(num); });
     }
 }

@@ -12,7 +12,8 @@ constexpr Color FLOOR_COLORS[Alba_dance::DANCE_COUNT] = {theme::SKY, Color::Hex(
 
 Node& BuildHeadedRow(Node& list, std::string name, const std::string& title) {
     Node& row = kit::Row(list, std::move(name), ROW_HEIGHT).node;
-    kit::Label(row, "txt_AlbaName", {.at = {0, 184}, .size = {640, 44}, .text = "[ " + title + " ]", .color = theme::INK});
+    kit::Label(row, "txt_AlbaName",
+               {.at = {0, 184}, .size = {640, 44}, .text = "[ " + title + " ]", .color = theme::INK});
     return row;
 }
 
@@ -20,8 +21,9 @@ Node& BuildHeadedRow(Node& list, std::string name, const std::string& title) {
 Button& BuildFloor(Node& parent, std::string name, float width, Color color) {
     auto& button = kit::Group(parent, std::move(name), {.at = {0, 62}, .size = {width, 192}}).Add<Button>();
     button.face = &kit::Panel(button.GetNode(), "face", {.size = {width, 192}, .color = color, .radius = 18}).GetNode();
-    kit::Panel(*button.face, "floor", {.at = {0, -74}, .size = {width, 44}, .color = theme::WHITE.WithAlpha(0.4f), .radius = 18});
-    kit::Picture(*button.face, "zoom", {.at = {width / 2 - 24, 72}, .size = {36, 36}, .art = "effects/dance_floor#play"});
+    kit::Panel(*button.face, "floor",
+               {.at = {0, -74}, .size = {width, 44}, .color = theme::WHITE.WithAlpha(0.4f), .radius = 18});
+    kit::Picture(*button.face, "zoom", {.at = {width / 2 - 24, 72}, .size = {36, 36}, .art = "show/dance_floor#play"});
     return button;
 }
 
@@ -31,12 +33,15 @@ Node& BuildLock(const Button& floor, std::string name) {
 }
 
 Button& BuildAction(Node& parent, std::string name, std::string_view term, Tone tone) {
-    return kit::Button(parent, std::move(name), {.at = {0, -166}, .size = ACTION_SIZE, .term = term, .tone = tone, .fontSize = 26});
+    return kit::Button(parent, std::move(name),
+                       {.at = {0, -166}, .size = ACTION_SIZE, .term = term, .tone = tone, .fontSize = 26});
 }
 
 Node& BuildInUseMark(Node& card) {
-    Node& mark = kit::Panel(card, "inUse", {.at = {0, -166}, .size = ACTION_SIZE, .color = theme::CREAM, .radius = 20}).GetNode();
-    kit::Label(mark, "txt", {.size = ACTION_SIZE - Vec2{20, 10}, .term = "DanceInUse", .fontSize = 26, .color = theme::VIOLET});
+    Node& mark = kit::Panel(card, "inUse", {.at = {0, -166}, .size = ACTION_SIZE, .color = theme::CREAM, .radius = 20})
+                     .GetNode();
+    kit::Label(mark, "txt",
+               {.size = ACTION_SIZE - Vec2{20, 10}, .term = "DanceInUse", .fontSize = 26, .color = theme::VIOLET});
     return mark;
 }
 
@@ -51,11 +56,22 @@ Alba_dance::Card BuildCard(Node& row, int index, int num) {
     Button& floor = BuildFloor(card, "btn_preview", CARD_WIDTH, FLOOR_COLORS[num]);
     kit::Character(*floor.face, "dancer", {{0, -82}, 0.58f, DancerMachine(index)}).SetInt("Dance", num);
     kit::Label(card, "txt_DanceName",
-               {.at = {0, -59}, .size = {CARD_WIDTH, 46}, .text = Alba_dance::GetNameOfBoughtDance(index, num), .fontSize = 23, .color = theme::INK, .wrap = true});
+               {.at = {0, -59},
+                .size = {CARD_WIDTH, 46},
+                .text = Alba_dance::GetNameOfBoughtDance(index, num),
+                .fontSize = 23,
+                .color = theme::INK,
+                .wrap = true});
     kit::Label(card, "txt_effect",
-               {.at = {0, -104}, .size = {CARD_WIDTH, 48}, .text = EffectText(index, num), .fontSize = 18, .color = theme::VIOLET, .wrap = true});
+               {.at = {0, -104},
+                .size = {CARD_WIDTH, 48},
+                .text = EffectText(index, num),
+                .fontSize = 18,
+                .color = theme::VIOLET,
+                .wrap = true});
     return {&floor, &BuildAction(card, "btn_buy", "DanceBuy", Tone::Premium),
-            &BuildAction(card, "btn_apply", "DanceApply", Tone::Primary), &BuildInUseMark(card), &BuildLock(floor, "image_lock")};
+            &BuildAction(card, "btn_apply", "DanceApply", Tone::Primary), &BuildInUseMark(card),
+            &BuildLock(floor, "image_lock")};
 }
 
 Alba_dance& BuildDancerRow(SceneMain_DanceSkin& tab, Node& list, int index) {
@@ -73,7 +89,12 @@ Alba_GroupDance& BuildGroupRow(Node& list, Node& overlays) {
     for (int i = 0; i < 5; ++i) BuildGroupDancer(*row.btn_Preview->face, 8 + i, {116.f * (i - 2), -82}, 0.56f);
     row.img_Lock = &BuildLock(*row.btn_Preview, "img_Lock");
     kit::Label(node, "txt_effect",
-               {.at = {0, -82}, .size = {650, 84}, .term = "GroupDanceEffect", .fontSize = 23, .color = theme::VIOLET, .wrap = true});
+               {.at = {0, -82},
+                .size = {650, 84},
+                .term = "GroupDanceEffect",
+                .fontSize = 23,
+                .color = theme::VIOLET,
+                .wrap = true});
     row.btn_Buy = &BuildAction(node, "btn_Buy", "DanceBuy", Tone::Premium);
     row.btn_Apply = &BuildAction(node, "btn_Apply", "DanceApply", Tone::Primary);
     row.btn_CancelApplied = &BuildAction(node, "btn_CancelApplied", "DanceTakeOff", Tone::Danger);
@@ -89,7 +110,8 @@ SceneMain_DanceSkin& BuildDanceTab(Node& menuParent) {
     BuildSkinWindow(tab, overlays);
 
     Node& list = kit::List(page, "scroll", {.size = page.size});
-    kit::Label(list, "txt_title", {.size = {theme::ROW_WIDTH, 40}, .term = "DancePitch", .fontSize = 22, .color = theme::VIOLET});
+    kit::Label(list, "txt_title",
+               {.size = {theme::ROW_WIDTH, 40}, .term = "DancePitch", .fontSize = 22, .color = theme::VIOLET});
     for (int i = 0; i < DataAlbaDance::ALBADANCE_COUNT; ++i) tab.rows.push_back(&BuildDancerRow(tab, list, i));
     tab.rows.push_back(&BuildGroupRow(list, overlays));
     kit::PlaceRows(list);

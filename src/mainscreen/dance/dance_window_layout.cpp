@@ -17,10 +17,12 @@ struct Names {
     const char* no;
 };
 
-constexpr Names SKIN{"dancePreviewPopup",     "btn_CloseDanceBuyWin", "txt_preview",     "btn_DanceBuyWithMana", "btn_DanceBuyWithGoldMana",
-                     "danceCheckBoughtPopup", "txt_DanceBuyWithMana", "btn_CheckBuyYes", "btn_CheckBuyNo"};
-constexpr Names GROUP{"groupdancePreviewPopup", "btn_CloseGroupDanceBuyWin", "txt_groupDancepreview", "btn_GroupDanceBuyWithMana", "btn_GroupDanceBuyWithGoldMana",
-                      "groupdanceCheckBoughtPopup", "txt_GroupDanceBuyWithMana", "btn_CheckBuyGroupDanceYes", "btn_CheckBuyGroupDanceNo"};
+constexpr Names SKIN{"dancePreviewPopup",    "btn_CloseDanceBuyWin",     "txt_preview",
+                     "btn_DanceBuyWithMana", "btn_DanceBuyWithGoldMana", "danceCheckBoughtPopup",
+                     "txt_DanceBuyWithMana", "btn_CheckBuyYes",          "btn_CheckBuyNo"};
+constexpr Names GROUP{"groupdancePreviewPopup",    "btn_CloseGroupDanceBuyWin",     "txt_groupDancepreview",
+                      "btn_GroupDanceBuyWithMana", "btn_GroupDanceBuyWithGoldMana", "groupdanceCheckBoughtPopup",
+                      "txt_GroupDanceBuyWithMana", "btn_CheckBuyGroupDanceYes",     "btn_CheckBuyGroupDanceNo"};
 
 struct WindowParts {
     DanceWindow& window;
@@ -44,17 +46,25 @@ WindowParts BuildWindow(Node& overlays, const Names& names, ManaPrice mana, Mana
     window.txt_name = dialog.title;
     window.check = &BuildCheck(overlays, names);
 
-    window.btn_buyWithMana = &kit::DialogButton(
-        dialog, names.withMana, -1,
-        {.text = Replace(Tr("PurchaseWithMana50"), "50", std::to_string(mana.amount)), .icon = mana.Icon(), .fontSize = 27});
-    window.btn_buyWithGoldMana = &kit::DialogButton(
-        dialog, names.withGoldMana, 1,
-        {.text = Replace(Tr("PurchaseWithGMana5"), "5", std::to_string(goldMana.amount)), .icon = goldMana.Icon(), .tone = Tone::Premium, .fontSize = 27});
+    window.btn_buyWithMana =
+        &kit::DialogButton(dialog, names.withMana, -1,
+                           {.text = Replace(Tr("PurchaseWithMana50"), "50", std::to_string(mana.amount)),
+                            .icon = mana.Icon(),
+                            .fontSize = 27});
+    window.btn_buyWithGoldMana =
+        &kit::DialogButton(dialog, names.withGoldMana, 1,
+                           {.text = Replace(Tr("PurchaseWithGMana5"), "5", std::to_string(goldMana.amount)),
+                            .icon = goldMana.Icon(),
+                            .tone = Tone::Info,
+                            .fontSize = 27});
 
-    Text& note = kit::Label(dialog.box, names.note, {.at = {0, -294}, .size = {560, 60}, .fontSize = 32, .color = theme::LILAC});
+    Text& note =
+        kit::Label(dialog.box, names.note, {.at = {0, -294}, .size = {560, 60}, .fontSize = 32, .color = theme::LILAC});
     note.GetNode().Add<PreviewText>().m_Text = &note;
     window.txt_preview = &note.GetNode();
-    return {window, kit::Picture(dialog.box, "stage", {.at = {0, 28}, .size = {600, 480}, .art = "effects/dance_floor#stage"}).GetNode()};
+    return {window,
+            kit::Picture(dialog.box, "stage", {.at = {0, 28}, .size = {600, 480}, .art = "show/dance_floor#stage"})
+                .GetNode()};
 }
 
 }  // namespace
@@ -62,14 +72,16 @@ WindowParts BuildWindow(Node& overlays, const Names& names, ManaPrice mana, Mana
 void BuildSkinWindow(SceneMain_DanceSkin& tab, Node& overlays) {
     const auto [window, stage] = BuildWindow(overlays, SKIN, tab.SKIN_MANA, tab.SKIN_GOLD_MANA);
     window.txt_name->GetNode().name = "txt_NameOfBoughtDance";
-    Animator& dancer = kit::Character(stage, "alba_dance_preview", {.at = {0, -176}, .scale = 1.2f, .machine = DancerMachine(0)});
+    Animator& dancer =
+        kit::Character(stage, "alba_dance_preview", {.at = {0, -176}, .scale = 1.2f, .machine = DancerMachine(0)});
     tab.dancePreviewPopup = &window;
     tab.alba_dance_preview = &dancer.GetNode().Add<Alba_dance_preview>();
     tab.alba_dance_preview->m_Animator = &dancer;
 }
 
 DanceWindow& BuildGroupDanceWindow(Node& overlays) {
-    const auto [window, stage] = BuildWindow(overlays, GROUP, SceneMain_DanceSkin::GROUP_MANA, SceneMain_DanceSkin::GROUP_GOLD_MANA);
+    const auto [window, stage] =
+        BuildWindow(overlays, GROUP, SceneMain_DanceSkin::GROUP_MANA, SceneMain_DanceSkin::GROUP_GOLD_MANA);
     for (int i = 0; i < 4; ++i) BuildGroupDancer(stage, 4 + i, {-195.f + 130 * i, -110}, 0.66f);
     for (int i = 0; i < 3; ++i) BuildGroupDancer(stage, i, {-140.f + 140 * i, -212}, 0.72f);
     return window;

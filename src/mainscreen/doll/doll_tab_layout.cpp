@@ -9,7 +9,8 @@ constexpr float ARCADE_HEIGHT = 340;
 
 void BuildMachine(Node& arcade) {
     constexpr Vec2 SIZE{280, 320};
-    Node& machine = kit::Picture(arcade, "machine", {.at = {-186, 0}, .size = SIZE, .art = "claw/machine#cabinet"}).GetNode();
+    Node& machine =
+        kit::Picture(arcade, "machine", {.at = {-186, 0}, .size = SIZE, .art = "claw/machine#cabinet"}).GetNode();
     kit::Picture(machine, "bulbs", {.size = SIZE, .art = "claw/machine#bulbs"});
     Node& pane = kit::Group(machine, "pane", {.at = {0, 19}, .size = {212, 166}});
     pane.masks = true;
@@ -23,7 +24,7 @@ Button& BuildDrawButton(Node& arcade, std::string name, float y, ManaPrice price
                         .size = {340, 88},
                         .text = Replace(Tr("DollDrawFor"), "{}", std::to_string(price.amount)),
                         .icon = price.Icon(),
-                        .tone = price.gold ? Tone::Premium : Tone::Primary});
+                        .tone = price.gold ? Tone::Info : Tone::Primary});
 }
 
 void BuildArcade(SceneMain_Doll& tab, Node& page) {
@@ -34,7 +35,12 @@ void BuildArcade(SceneMain_Doll& tab, Node& page) {
                        .GetNode();
     BuildMachine(arcade);
     kit::Label(arcade, "txt_pitch",
-               {.at = {150, 102}, .size = {350, 108}, .term = "DollPitch", .fontSize = 25, .color = theme::CREAM, .wrap = true});
+               {.at = {150, 102},
+                .size = {350, 108},
+                .term = "DollPitch",
+                .fontSize = 25,
+                .color = theme::CREAM,
+                .wrap = true});
     tab.btn_buyMana = &BuildDrawButton(arcade, "btn_buyMana", -4, SceneMain_Doll::MANA_PRICE);
     tab.btn_buyGoldMana = &BuildDrawButton(arcade, "btn_buyGoldMana", -106, SceneMain_Doll::GOLD_MANA_PRICE);
 }
@@ -44,7 +50,13 @@ SceneMain_Doll::DollLine BuildLine(Node& list, int doll, Sprite art) {
     kit::Panel(row, "tile", {.at = {-290, 2}, .size = {94, 94}, .color = theme::CREAM, .radius = 16});
     kit::Picture(row, "image_doll", {.at = {-290, 2}, .size = {92, 92}, .art = art});
     kit::Label(row, "txt_name",
-               {.at = {-152, 2}, .size = {160, 92}, .text = Tr("Doll", doll), .fontSize = 25, .color = theme::INK, .align = Align::Left, .wrap = true});
+               {.at = {-152, 2},
+                .size = {160, 92},
+                .text = Tr("Doll", doll),
+                .fontSize = 25,
+                .color = theme::INK,
+                .align = Align::Left,
+                .wrap = true});
     // Dark, because one doll's lines are yellow.
     kit::Panel(row, "slate", {.at = {78, 2}, .size = {292, 86}, .color = theme::INK, .radius = 16});
     return {&kit::Label(row, "number", {.at = {284, 2}, .size = {110, 86}, .color = theme::VIOLET}),

@@ -49,6 +49,7 @@ void Fever::SetFever(bool on) {
     SetFeverNum(0);
     image_feverBar->color = on ? Config::COLOR_ORANGE : Config::COLOR_YELLOW;
     feverEffect->SetShown(on);
+    feverLights->SetShown(on);
     PlayGroupDance(on);
 
     // A boost's music and the town's both go before the fever's.

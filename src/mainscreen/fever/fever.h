@@ -8,6 +8,7 @@ class Fever : public Component {
 public:
     Image* image_feverBar = nullptr;
     Node* feverEffect = nullptr;
+    Node* feverLights = nullptr;
     Text* txt_feverEffect = nullptr;
     bool isFever = false;
 
@@ -27,4 +28,5 @@ private:
     float feverNum = 0;
 };
 
-Fever& BuildFever(Node& parent);
+/// Its lights go on the stage, behind the `hindmost` character.
+Fever& BuildFever(Node& parent, Node& hindmost);

@@ -8,6 +8,7 @@
 #include "platform/base/strings.h"
 #include "platform/clock/clock.h"
 #include "platform/lang/languages.h"
+#include "ui/countdown.h"
 #include "ui/kit/theme.h"
 #include "ui/mana_price.h"
 #include "ui/popups/popup.h"
@@ -139,7 +140,7 @@ Routine Skill::WaitingCoolTime() {
     onSkillCool = true;
     image_cool->Show();
     for (auto remain = RemainCoolTime(); remain > 0s; remain = RemainCoolTime()) {
-        txt_coolTime->Set(D2(int(remain / 1s) / 60) + ":" + D2(int(remain / 1s) % 60));
+        txt_coolTime->Set(MinutesText(static_cast<int>(remain / 1s)));
         image_fill->fill = static_cast<float>(1 - ToSeconds(remain) / ToSeconds(COOL_TIME));
         co_await Wait(500ms);
     }

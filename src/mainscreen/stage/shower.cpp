@@ -58,7 +58,7 @@ Node& BuildShower(Node& parent, std::string name, const ShowerSpec& spec) {
 }
 
 Node& BuildConfetti(Node& parent, Vec2 at, Vec2 size, float speed) {
-    const std::vector<Sprite> art{"effects/party#streamer", "effects/party#star", "effects/party#slip",
-                                  "effects/party#ring", "effects/party#note"};
+    const std::vector<Sprite> art{"show/party#streamer", "show/party#star", "show/party#slip", "show/party#ring",
+                                  "show/party#note"};
     return BuildShower(parent, "confetti", {.at = at, .size = size, .art = art, .count = 34, .speed = speed});
 }
