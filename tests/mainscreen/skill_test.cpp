@@ -25,7 +25,7 @@ TEST_F(SkillTest, ALevelCostsItsNumberAndIsSavedWithItsPayment) {
 
 TEST_F(SkillTest, EveryLevelTapsAtItsStatedRate) {
     for (const auto& [level, rate] : {std::pair{1, 5}, {2, 7}, {14, 31}, {20, 43}}) {
-        Play("away 600");
+        Play("set skillStartCoolTime1 string \"2020/01/01 00:00:00\"");
         StartAfterIntro("set beggarLevel int 250\nset cash double 0\n" + Indexed("set skillLevel1 int ", level));
         Play("tap tab_beggar\ntap btn_skill1/btn_doSkill\nwait 10");
         const auto& data = DataMgr::Instance();
