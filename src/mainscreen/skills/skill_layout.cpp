@@ -80,6 +80,7 @@ Skill& BuildSkill(Node& list, Node& skillEfectParent, eSKILL type) {
 
     const auto lock = kit::Cover(parts.node, "image_lock", theme::LOCK, 26);
     lock.text.Set(name + "\n" + Replace(Tr("SkillUnlocksAt"), "{}", std::to_string(skill.Info().unlockLevel)));
+    lock.node.Get<Image>()->color = theme::PLUM;
     lock.node.Show();
     skill.image_lock = &lock.node;
 
