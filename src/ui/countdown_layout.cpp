@@ -5,5 +5,6 @@ CountdownCover BuildCountdownCover(Button& button, float fontSize) {
     const auto cover = kit::Cover(button.GetNode(), "cover", {}, fontSize);
     // The caption beneath would muddle the digits.
     cover.node.Get<Image>()->color = theme::PLUM;
+    cover.text.SetColor(theme::GOLD);
     return {&button, &cover.node, &cover.text};
 }
