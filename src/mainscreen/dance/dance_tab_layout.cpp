@@ -54,7 +54,7 @@ std::string EffectText(int index, int num) {
 Alba_dance::Card BuildCard(Node& row, int index, int num) {
     Node& card = kit::Group(row, Indexed("m_Dance", num + 1), {.at = {(num - 1) * (CARD_WIDTH + 12), 0}});
     Button& floor = BuildFloor(card, "btn_preview", CARD_WIDTH, FLOOR_COLORS[num]);
-    kit::Character(*floor.face, "dancer", {{0, -82}, 0.58f, DancerMachine(index)}).SetInt("Dance", num);
+    kit::Character(*floor.face, "dancer", {{0, -82}, 0.54f, DancerMachine(index)}).SetInt("Dance", num);
     kit::Label(card, "txt_DanceName",
                {.at = {0, -59},
                 .size = {CARD_WIDTH, 46},
