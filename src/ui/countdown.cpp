@@ -26,4 +26,6 @@ void CountdownCover::Draw(bool waiting, std::string text) const {
     _secondText->Set(std::move(text));
     _coverObj->SetShown(waiting);
     _myBtn->SetInteractable(!waiting);
+    // The cover is the dimming; the button's own would dull the digits too.
+    _myBtn->GetNode().tint = {};
 }

@@ -4,7 +4,6 @@
 CountdownCover BuildCountdownCover(Button& button, float fontSize) {
     const auto cover = kit::Cover(button.GetNode(), "cover", {}, fontSize);
     // The caption beneath would muddle the digits.
-    cover.node.Get<Image>()->color = theme::PLUM;
-    cover.text.SetColor(theme::GOLD);
+    cover.node.Get<Image>()->color = theme::VIOLET;
     return {&button, &cover.node, &cover.text};
 }

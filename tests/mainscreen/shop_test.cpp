@@ -125,6 +125,6 @@ TEST_F(ShopTest, TheMailButtonNeedsAnAddress) {
     Play("tap tab_item\nexpect hidden item/btn_mail\nkill");
     UseSettings(R"({"supportAddress": "help@example.org"})");
     Play("start\ntap tab_item\ntap item/btn_mail");
-    ASSERT_EQ(player.device.openedUrls.size(), 1u);
-    EXPECT_TRUE(player.device.openedUrls[0].starts_with("mailto:help@example.org?"));
+    ASSERT_EQ(player.device.openedLinks.size(), 1u);
+    EXPECT_TRUE(player.device.openedLinks[0].starts_with("mailto:help@example.org?"));
 }

@@ -2,6 +2,7 @@
 #include "core/data_mgr.h"
 #include "mainscreen/fever/fever.h"
 #include "mainscreen/scene_main.h"
+#include "mainscreen/shop/shop_tab.h"
 #include "platform/base/strings.h"
 
 namespace {
@@ -61,6 +62,17 @@ void WholeFrameOfTheDanceTab(benchmark::State& state) {
     MeasureWholeFrames(state, player);
 }
 BENCHMARK(WholeFrameOfTheDanceTab)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeFrameWithBothBigBoosts(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    auto& shop = static_cast<SceneMain_Item&>(*SceneMain::Instance().Tab(eMENU::item));
+    for (const Boost& boost : BOOSTS) {
+        if (boost.big) shop.BuyItem(boost);
+    }
+    MeasureWholeFrames(state, player);
+}
+BENCHMARK(WholeFrameWithBothBigBoosts)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void WholeSaveAgainstBareSqlite(benchmark::State& state) {
     Player player;
