@@ -61,6 +61,8 @@ public:
     double GetTotalCashPerSeconds() const;
     double GetCashPerTabNotItem() const { return cashPerTab + cashPerTab * tabBuff; }
     double GetCashPerSecondsNotItem() const { return cashPerSeconds + cashPerSeconds * secondsBuff; }
+    /// What the fever and the tap boost make of a tap together.
+    double TabMultiplier() const;
     float GetGoldBuffValue() const;
     /// Whole percents.
     double GetTabBuff() const;
@@ -82,7 +84,6 @@ private:
 
     void SetTotalTabBuff();
     void SetTotalSecondsBuff();
-    double TabMultiplier() const;
 
     void OnTouch(Vec2 point);
     void OnAutoTouch();
