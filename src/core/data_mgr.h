@@ -63,6 +63,8 @@ public:
     double GetTotalCashPerSeconds() const;
     double GetCashPerTabNotItem() const { return cashPerTab + cashPerTab * tabBuff; }
     double GetCashPerSecondsNotItem() const { return cashPerSeconds + cashPerSeconds * secondsBuff; }
+    /// What the fever and the tap boost make of a tap together.
+    double TabMultiplier() const;
     float GetGoldBuffValue() const;
     /// Whole percents.
     double GetTabBuff() const;
@@ -84,7 +86,6 @@ private:
 
     void SetTotalTabBuff();
     void SetTotalSecondsBuff();
-    double TabMultiplier() const;
 
     void OnTouch(Vec2 point);
     void OnAutoTouch();

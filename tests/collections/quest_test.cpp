@@ -62,7 +62,7 @@ TEST_F(QuestTest, TheBadgeFollowsLevelUpsPurchasesAndMenuChanges) {
         {"set albaLevel0 int 0\nset questLevel5 int 3", "tap tab_company\ntap company/0/image_buy"},
     };
     for (const auto& [setUp, deed] : cases) {
-        StartAfterIntro(std::string("set cash double 1e19\nset questLevel1 int 5\n") + setUp);
+        StartAfterIntro(std::string("set cash double 1e40\nset questLevel1 int 5\n") + setUp);
         for (int card = 1; card < 10; ++card) CartoonMgr::Instance().Unlock(eCARTOON::company, card);
         Play("expect hidden btn_quest/image_new");
         Play(deed);

@@ -22,7 +22,7 @@ TEST_F(BuffsTest, AGoldBuffAdAddsTenMinutesUpToAnHour) {
 }
 
 TEST_F(BuffsTest, TheSixthAdDoublesAndBlocksASeventhUntilItsTimeRunsOut) {
-    StartAfterIntro("set noads bool true\nset goldBuffAdCnt int 5");
+    StartAfterIntro("set noads bool true\nset goldBuffAdCnt int 5\nset goldBuffPrevTime string 2026/03/02");
     Play(R"(
         tap btn_goldBuff
         repeat 2 tap btn_watchAd

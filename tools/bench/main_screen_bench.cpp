@@ -1,5 +1,6 @@
 #include "bench/bench.h"
 #include "core/data_mgr.h"
+#include "mainscreen/fever/fever.h"
 #include "mainscreen/scene_main.h"
 #include "mainscreen/shop/shop_tab.h"
 #include "platform/base/strings.h"
@@ -44,6 +45,23 @@ void WholeFrameWithTwentyDancers(benchmark::State& state) {
     MeasureWholeFrames(state, player);
 }
 BENCHMARK(WholeFrameWithTwentyDancers)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeFrameInAFever(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    Fever& fever = *SceneMain::Instance().fever;
+    while (!fever.isFever) fever.AddFeverNumber();
+    MeasureWholeFrames(state, player);
+}
+BENCHMARK(WholeFrameInAFever)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeFrameOfTheDanceTab(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    SceneMain::Instance().ChangeMenu(eMENU::danceskin);
+    MeasureWholeFrames(state, player);
+}
+BENCHMARK(WholeFrameOfTheDanceTab)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void WholeFrameWithBothBigBoosts(benchmark::State& state) {
     Player player;
