@@ -7,6 +7,7 @@
 #include "core/loading_scene.h"
 #include "mainscreen/scene_main.h"
 #include "ui/bottom_bar.h"
+#include "ui/confetti.h"
 #include "ui/drag_threshold.h"
 #include "ui/input_mgr.h"
 #include "ui/popups/popup.h"
@@ -37,6 +38,7 @@ void BuildInterface(Node& node, bool dev) {
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);
     CartoonMgr::Instance().popupCartoon = &BuildPopupCartoon(overlays);
+    BuildConfetti(node);
     BuildSaveNotice(node);
 }
 
