@@ -6,6 +6,7 @@
 #include "core/game_mgr.h"
 #include "core/loading_scene.h"
 #include "mainscreen/scene_main.h"
+#include "services/ads/house_ad.h"
 #include "ui/bottom_bar.h"
 #include "ui/confetti.h"
 #include "ui/drag_threshold.h"
@@ -21,7 +22,7 @@ namespace {
 void AddManagers(Node& managers) {
     managers.Add<GameMgr>();
     managers.Add<CartoonMgr>();
-    managers.Add<DataMgr>();
+    managers.Add<DataMgr>().admob = &KeepAdmobAds();
     managers.Add<SoundMgr>();
     managers.Add<InputMgr>();
     managers.Add<DragThreshold>();

@@ -6,6 +6,8 @@
 #include "platform/base/singleton.h"
 #include "platform/scene/component.h"
 
+class AdmobAds;
+
 /// The game's state: the three currencies, the income, the records and the timers that drive them.
 ///
 /// - Only `Save` flushes the store, and it writes everything first, so the store never holds half of a trade.
@@ -18,6 +20,8 @@ public:
 
     /// Raised after every tap and income tick, for open panels to recheck what the player can afford.
     static inline Event<> UICheckButton;
+
+    AdmobAds* admob = nullptr;
 
     double cash = 0;
     int mana = 0;
@@ -57,6 +61,8 @@ public:
     double GetTotalCashPerSeconds() const;
     double GetCashPerTabNotItem() const { return cashPerTab + cashPerTab * tabBuff; }
     double GetCashPerSecondsNotItem() const { return cashPerSeconds + cashPerSeconds * secondsBuff; }
+    /// What the fever and the tap boost make of a tap together.
+    double TabMultiplier() const;
     float GetGoldBuffValue() const;
     /// Whole percents.
     double GetTabBuff() const;
@@ -78,7 +84,6 @@ private:
 
     void SetTotalTabBuff();
     void SetTotalSecondsBuff();
-    double TabMultiplier() const;
 
     void OnTouch(Vec2 point);
     void OnAutoTouch();

@@ -8,7 +8,6 @@ namespace {
 
 constexpr double MAX_PAID_AWAY_SECONDS = 48 * 3600;
 constexpr double AWAY_SHARE_OF_INCOME = 0.05;
-constexpr int GOLD_BUFF_ADS_FOR_DOUBLE = 6;
 
 double BoostMultiplier(bool boost, bool big) {
     return !boost ? 1 : big ? 100 : 10;
@@ -65,7 +64,7 @@ double DataMgr::GetTotalCashPerSeconds() const {
 
 float DataMgr::GetGoldBuffValue() const {
     if (main.goldBuffTime <= 0) return 1;
-    return main.goldBuffAdCnt == GOLD_BUFF_ADS_FOR_DOUBLE ? 2 : 1.5f;
+    return main.goldBuffAdCnt == DataMain::MAX_GOLD_BUFF_ADS ? 2 : 1.5f;
 }
 
 double DataMgr::GetTabBuff() const {

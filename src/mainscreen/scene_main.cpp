@@ -5,8 +5,10 @@
 #include "core/convert_unit.h"
 #include "core/data_mgr.h"
 #include "mainscreen/alba/alba.h"
+#include "mainscreen/shop/quick_item.h"
 #include "mainscreen/stage/kids.h"
 #include "platform/analytics/analytics.h"
+#include "services/ads/cooltime_object.h"
 #include "ui/bottom_bar.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_mgr.h"
@@ -42,13 +44,16 @@ void SceneMain::ForEachTab(void (BaseUI::*step)()) {
 
 void SceneMain::Init() {
     ForEachTab(&BaseUI::Init);
+    quickItem->Init();
     kids->Init();
     ForEachTab(&BaseUI::SetButton);
+    quickItem->SetButton();
     SetText();
 }
 
 void SceneMain::SetText() {
     ForEachTab(&BaseUI::SetText);
+    CooltimeObject::RefreshAll();
 }
 
 void SceneMain::OnShow() {
@@ -80,6 +85,7 @@ Routine SceneMain::KeepCheckingMarks() {
 void SceneMain::ChangeMenu(eMENU menu) {
     if (menu == eMENU::main) return ShowMainPanel();
     mainMenu->Hide();
+    quickItem->ShowQuickItem(false);
     SetActiveTitleBar(menu);
     PopupMgr::Instance().AddPopup(Tab(menu)->GetNode());
 }
@@ -87,6 +93,7 @@ void SceneMain::ChangeMenu(eMENU menu) {
 void SceneMain::ShowMainPanel() {
     PopupMgr::Instance().PopupClean();
     mainMenu->Show();
+    quickItem->ShowQuickItem(true);
     SetActiveTitleBar(eMENU::main);
     CheckMark();
 }

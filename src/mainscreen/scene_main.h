@@ -10,6 +10,8 @@ class Beggar;
 class CharacterDialog;
 class Fever;
 class Kids;
+class SceneMain_Background;
+class SceneMain_QuickItem;
 class TitleBar;
 class UIMgr;
 
@@ -34,6 +36,9 @@ public:
     Node* mainMenu = nullptr;
     TitleBar* _titleBarSmall = nullptr;
     TitleBar* _titleBarBig = nullptr;
+    SceneMain_QuickItem* quickItem = nullptr;
+    Node* buffBarParent = nullptr;
+    SceneMain_Background* background = nullptr;
 
     Beggar* beggar = nullptr;
     Node* albaParent = nullptr;
@@ -59,6 +64,7 @@ public:
     void SetText();
     void ChangeMenu(eMENU menu);
     void OnClickTown();
+    void SetBuffActive(int index, bool active) const { buffBarParent->Child(index).SetShown(active); }
 
     void OnShow() override;
 

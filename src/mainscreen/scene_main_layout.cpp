@@ -3,8 +3,16 @@
 #include "collections/market/wealth_tab.h"
 #include "mainscreen/alba/alba_tab.h"
 #include "mainscreen/beggar/beggar_tab.h"
+#include "mainscreen/buffs/auto_touch.h"
+#include "mainscreen/buffs/gold_buff.h"
+#include "mainscreen/dance/dance_tab.h"
+#include "mainscreen/doll/doll_tab.h"
 #include "mainscreen/fever/fever.h"
 #include "mainscreen/scene_main.h"
+#include "mainscreen/shop/boost_effects.h"
+#include "mainscreen/shop/quick_item.h"
+#include "mainscreen/shop/shop_tab.h"
+#include "mainscreen/stage/kids.h"
 #include "mainscreen/stage/stage.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
@@ -13,18 +21,28 @@ SceneMain& BuildSceneMain(UIMgr& ui, Node& parent) {
     Node& node = kit::Group(parent, "sceneMain");
     auto& screen = node.Add<SceneMain>();
     BuildStage(screen, ui, node);
-    screen.fever = &BuildFever(node);
+    screen.fever = &BuildFever(node, screen.kids->GetNode());
+    Node& skillEfectParent = kit::Group(node, "skillEfectParent");
+    screen.buffBarParent = &BuildBuffBar(node);
+    GoldBuff& goldBuff = BuildGoldBuff(node);
+    BuildAutoTouch(node);
 
     Node& menuParent = kit::Group(node, "menuParent");
-    screen.Tab(eMENU::beggar) = &BuildBeggarTab(menuParent);
+    screen.Tab(eMENU::beggar) = &BuildBeggarTab(menuParent, skillEfectParent);
     screen.Tab(eMENU::alba) = &BuildAlbaTab(menuParent);
     screen.Tab(eMENU::wealth) = &BuildWealthTab(menuParent);
     screen.Tab(eMENU::company) = &BuildCompanyTab(menuParent);
     screen.Tab(eMENU::country) = &BuildCountryTab(menuParent);
+    screen.Tab(eMENU::doll) = &BuildDollTab(menuParent);
+    screen.Tab(eMENU::danceskin) = &BuildDanceTab(menuParent);
+
+    SceneMain_Item& shop = BuildShopTab(menuParent);
+    screen.Tab(eMENU::item) = &shop;
+    screen.quickItem = &BuildQuickItem(shop, node);
 
     screen.mainMenu = &BuildMainPanel(screen, node);
     screen._titleBarSmall = &kit::TitleBar(node, "titleBarSmall", theme::MENU_TOP);
     screen._titleBarBig = &kit::TitleBar(node, "titleBarBig", theme::TOP_BAR_BOTTOM);
-    BuildTopBar(ui, node);
+    BuildGoldBuffTag(goldBuff, BuildTopBar(ui, node));
     return screen;
 }

@@ -27,6 +27,7 @@ struct UpgradeRowSpec {
     const char* rewardName;
     float height = 128;
     float costTagZoom = 1;
+    bool currentWraps = false;
 };
 
 UpgradeRow BuildUpgradeRow(Node& list, std::string name, const UpgradeRowSpec& spec);

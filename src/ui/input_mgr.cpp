@@ -3,12 +3,15 @@
 #include "core/data_mgr.h"
 #include "platform/device/device.h"
 #include "platform/input/pointer.h"
+#include "services/ads/admob_ads.h"
 #include "ui/bottom_bar.h"
 #include "ui/option/option.h"
 #include "ui/popups/popup_mgr.h"
 #include "ui/ui_mgr.h"
 
 void InputMgr::Execute() {
+    if (DataMgr::Instance().admob->IsShowing()) return AutoTouch();
+
     const Input& input = Input::Instance();
     if (input.WentDown(Key::Back) && !bSaving) OnPressBackButton();
 
@@ -19,7 +22,7 @@ void InputMgr::Execute() {
     for (int i = 0; i < fingerCount; ++i) {
         if (!HandleTouch(touches[i], touches[0])) return;
     }
-    if (mobile && !UIMgr::Instance().IsTownShown()) AutoTouch();
+    AutoTouch();
 }
 
 bool InputMgr::HandleTouch(const Touch& touch, const Touch& primary) const {
@@ -37,6 +40,7 @@ bool InputMgr::HandleTouch(const Touch& touch, const Touch& primary) const {
 }
 
 void InputMgr::AutoTouch() {
+    if (!Device::Instance().IsMobile() || UIMgr::Instance().IsTownShown()) return;
     const DataMain& main = DataMgr::Instance().main;
     const bool active = (main.dataItem.autotouch && main.isAutoTouchOn) || main.adAutoTouchTime > 0;
     if (!active) return;

@@ -1,5 +1,8 @@
 #include "bench/bench.h"
 #include "core/data_mgr.h"
+#include "mainscreen/fever/fever.h"
+#include "mainscreen/scene_main.h"
+#include "mainscreen/shop/shop_tab.h"
 #include "platform/base/strings.h"
 
 namespace {
@@ -27,9 +30,7 @@ void OwnWorkWithTwentyDancers(benchmark::State& state) {
 }
 BENCHMARK(OwnWorkWithTwentyDancers)->Unit(benchmark::kMillisecond)->Iterations(6000);
 
-void WholeFrameWithTwentyDancers(benchmark::State& state) {
-    Player player;
-    StartWithEveryoneHired(player);
+void MeasureWholeFrames(benchmark::State& state, Player& player) {
     player.Screen().Draw(Scene::Instance());
     for (auto _ : state) {
         TapNowAndThen();
@@ -37,7 +38,41 @@ void WholeFrameWithTwentyDancers(benchmark::State& state) {
         player.Screen().Draw(Scene::Instance());
     }
 }
+
+void WholeFrameWithTwentyDancers(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    MeasureWholeFrames(state, player);
+}
 BENCHMARK(WholeFrameWithTwentyDancers)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeFrameInAFever(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    Fever& fever = *SceneMain::Instance().fever;
+    while (!fever.isFever) fever.AddFeverNumber();
+    MeasureWholeFrames(state, player);
+}
+BENCHMARK(WholeFrameInAFever)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeFrameOfTheDanceTab(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    SceneMain::Instance().ChangeMenu(eMENU::danceskin);
+    MeasureWholeFrames(state, player);
+}
+BENCHMARK(WholeFrameOfTheDanceTab)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void WholeFrameWithBothBigBoosts(benchmark::State& state) {
+    Player player;
+    StartWithEveryoneHired(player);
+    auto& shop = static_cast<SceneMain_Item&>(*SceneMain::Instance().Tab(eMENU::item));
+    for (const Boost& boost : BOOSTS) {
+        if (boost.big) shop.BuyItem(boost);
+    }
+    MeasureWholeFrames(state, player);
+}
+BENCHMARK(WholeFrameWithBothBigBoosts)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void WholeSaveAgainstBareSqlite(benchmark::State& state) {
     Player player;

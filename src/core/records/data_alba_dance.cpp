@@ -1,12 +1,22 @@
 #include "core/records/data_alba_dance.h"
 
+#include "core/data_mgr.h"
+#include "mainscreen/alba/alba.h"
+#include "mainscreen/alba/alba_tab.h"
 #include "mainscreen/scene_main.h"
-#include "mainscreen/stage/actor.h"
 
 namespace {
 
 std::string DanceKey(int index, const char* suffix) {
     return std::string(DataAlbaDance::Albadance_name[index]) + suffix;
+}
+
+SceneMain_Alba& AlbaTab() {
+    return static_cast<SceneMain_Alba&>(*SceneMain::Instance().Tab(eMENU::alba));
+}
+
+Alba& PartTimer(int index) {
+    return *DataMgr::Instance().main.dataAlba.albaArr[index];
 }
 
 }  // namespace
@@ -30,6 +40,24 @@ void DataAlbaDance::Load() {
     CheckItBuyGroupDance = LoadBool("CheckItBuyGroupDance", false);
     CheckItApplyGroupDance = LoadBool("CheckItApplyGroupDance", false);
     SetDance();
+}
+
+bool DataAlbaDance::Owns(int index, int num) const {
+    return num == 0 || (num == 1 ? CheckItBuyDance1 : CheckItBuyDance2)[index];
+}
+
+void DataAlbaDance::SaveBuyDanceData(int index, int num) {
+    (num == 1 ? CheckItBuyDance1 : CheckItBuyDance2)[index] = true;
+    Save();
+    if (index == KID) return;
+    PartTimer(index).CalculateCurrentCashPerSeconds();
+    AlbaTab().TextUpdate(index);
+}
+
+void DataAlbaDance::SaveApplyDanceData(int index, int num) {
+    CheckItUsedDance[index] = num;
+    Save();
+    if (index != KID && PartTimer(index).isHide) AlbaTab().btn_albaArr[index]->OnPressHideButton();
 }
 
 void DataAlbaDance::SetDance() {

@@ -24,6 +24,10 @@ public:
     void Save() override;
     void Load() override;
 
+    bool Owns(int index, int num) const;
+    /// Both write the record without flushing. A skin counts for the income at once.
+    void SaveBuyDanceData(int index, int num);
+    void SaveApplyDanceData(int index, int num);
     /// Has every character perform its chosen dance.
     void SetDance();
     /// What the bought skins multiply a part-timer's income by.

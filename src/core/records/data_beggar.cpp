@@ -28,6 +28,8 @@ void DataBeggar::Load() {
     beggar->currentPosition = {LoadFloat("beggarPosX", 0), LoadFloat("beggarPosY", -100)};
     for (int i = 0; i < SKILL_MAX_NUM; ++i) {
         skillLevel[i] = LoadInt(Indexed("skillLevel", i), 0, {0, SKILL_MAX_LEVEL});
-        skillStartCoolTime[i] = LoadDate(Indexed("skillStartCoolTime", i), Clock::SteadyNow() - 1800s);
+        // A save from a machine whose clock runs ahead must not cool down for longer than usual.
+        const DateTime now = Clock::SteadyNow();
+        skillStartCoolTime[i] = std::min(LoadDate(Indexed("skillStartCoolTime", i), now - 1800s), now);
     }
 }

@@ -1,5 +1,7 @@
 #include "core/records/data_doll.h"
 
+#include <algorithm>
+
 #include "platform/base/strings.h"
 
 void DataDoll::Save() {
@@ -8,6 +10,10 @@ void DataDoll::Save() {
 
 void DataDoll::Load() {
     for (int i = 0; i < DOLL_MAX_NUM; ++i) dollArr[i] = LoadInt(Indexed("dollArr", i), 0, {0, MAX_COUNT});
+}
+
+bool DataDoll::IsFull() const {
+    return std::ranges::min(dollArr) >= MAX_COUNT;
 }
 
 double DataDoll::SecondsBuff() const {

@@ -15,6 +15,8 @@ public:
     void Save() override;
     void Load() override;
 
+    bool IsFull() const;
+
     /// Fractions.
     double TabBuff() const { return dollArr[0] * 1.5; }
     double SecondsBuff() const;

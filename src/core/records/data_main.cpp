@@ -58,7 +58,7 @@ void DataMain::Load() {
     showQuickItem = LoadBool("showQuickItem", false);
     adAutoTouchTime = LoadInt("adAutoTouchTime", 0, {-1, MAX_AUTO_TOUCH_TIME});
     goldBuffTime = LoadInt("goldBuffTime", 0, {0, MAX_GOLD_BUFF_TIME});
-    goldBuffAdCnt = LoadInt("goldBuffAdCnt", 0, COUNT_BOUNDS);
+    goldBuffAdCnt = LoadInt("goldBuffAdCnt", 0, {0, MAX_GOLD_BUFF_ADS});
     goldBuffPrevTime = LoadDate("goldBuffPrevTime", *ParseDate("1991/12/31 00:05:00"));
 }
 

@@ -18,6 +18,8 @@ public:
     // In seconds.
     static constexpr int MAX_AUTO_TOUCH_TIME = 600;
     static constexpr int MAX_GOLD_BUFF_TIME = 3600;
+    /// The last of these doubles the income.
+    static constexpr int MAX_GOLD_BUFF_ADS = 6;
 
     DataBeggar dataBeggar;
     DataAlba dataAlba;

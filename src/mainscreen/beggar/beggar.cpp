@@ -1,6 +1,7 @@
 #include "mainscreen/beggar/beggar.h"
 
 #include "core/data_mgr.h"
+#include "mainscreen/beggar/beggar_tab.h"
 #include "mainscreen/scene_main.h"
 #include "mainscreen/stage/character_dialog.h"
 #include "platform/analytics/analytics.h"
@@ -62,6 +63,7 @@ void Beggar::LevelUp() {
     data.SetCashPerTab(currentCashPerTab);
     data.SubtractCash(currentCost);
     CalculateCurrentCost();
+    static_cast<SceneMain_Beggar*>(SceneMain::Instance().Tab(eMENU::beggar))->UnlockSkillAt(level);
     if (level % 100 == 0) Analytics::LogEvent(Indexed("Beggar_lv_", level));
 }
 

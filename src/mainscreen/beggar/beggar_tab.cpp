@@ -7,6 +7,7 @@
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "ui/hold_to_repeat.h"
+#include "ui/popups/popup.h"
 
 namespace {
 
@@ -62,18 +63,33 @@ void BtnBeggar::LevelUp() {
     DataMgr::Instance().SaveCashAndBeggar();
 }
 
+void SceneMain_Beggar::Init() {
+    for (Skill* skill : skillArr) skill->Init();
+}
+
 void SceneMain_Beggar::SetText() {
     beggar->SetText();
+    for (Skill* skill : skillArr) skill->SetText();
 }
 
 void SceneMain_Beggar::SetButton() {
     beggar->SetButton();
+    for (Skill* skill : skillArr) skill->SetButton();
 }
 
 bool SceneMain_Beggar::IsAvailableToUpgrade() const {
-    return BtnBeggar::IsAvailableToUpgrade();
+    return BtnBeggar::IsAvailableToUpgrade() || std::ranges::any_of(skillArr, &Skill::IsAvailableToUpgrade);
 }
 
 void SceneMain_Beggar::CheckButton() {
     beggar->CheckCanLevelUp();
+    for (Skill* skill : skillArr) skill->CheckCanLevelUp();
+}
+
+void SceneMain_Beggar::UnlockSkillAt(int level) {
+    for (Skill* skill : skillArr) {
+        if (skill->Info().unlockLevel != level) continue;
+        skill->Unlock();
+        Popup::Instance().ShowDefaultPopup(skill->image_profile->sprite, Tr(skill->Info().unlockTerm));
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/records/data_beggar.h"
 #include "mainscreen/main_tab.h"
+#include "mainscreen/skills/skill.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -36,11 +38,16 @@ private:
 class SceneMain_Beggar : public MainTab {
 public:
     BtnBeggar* beggar = nullptr;
+    std::array<Skill*, DataBeggar::SKILL_MAX_NUM> skillArr{};
 
+    void Init() override;
     void SetText() override;
     void SetButton() override;
     bool IsAvailableToUpgrade() const override;
     void CheckButton() override;
+    /// Unlocks and announces the skill that comes with this level of Pellwick's, if one does.
+    void UnlockSkillAt(int level);
 };
 
-SceneMain_Beggar& BuildBeggarTab(Node& menuParent);
+/// The skills' effects go in `skillEfectParent`.
+SceneMain_Beggar& BuildBeggarTab(Node& menuParent, Node& skillEfectParent);

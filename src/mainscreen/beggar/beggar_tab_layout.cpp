@@ -54,11 +54,13 @@ BtnBeggar& BuildRow(Node& list) {
 
 }  // namespace
 
-SceneMain_Beggar& BuildBeggarTab(Node& menuParent) {
+SceneMain_Beggar& BuildBeggarTab(Node& menuParent, Node& skillEfectParent) {
     Node& page = kit::Page(menuParent, "beggar", theme::MENU_TOP);
     auto& tab = page.Add<SceneMain_Beggar>();
     Node& list = kit::List(page, "scroll", {.size = page.size});
     tab.beggar = &BuildRow(list);
+    tab.skillArr = {&BuildSkill(list, skillEfectParent, eSKILL::skill0),
+                    &BuildSkill(list, skillEfectParent, eSKILL::skill1)};
     kit::PlaceRows(list);
     return tab;
 }

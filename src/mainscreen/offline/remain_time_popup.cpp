@@ -3,8 +3,17 @@
 #include "core/convert_unit.h"
 #include "core/data_mgr.h"
 #include "platform/lang/languages.h"
+#include "services/ads/admob_ads.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_mgr.h"
+
+void RemainTimePopup::OnCreate() {
+    DataMgr::Instance().admob->OnRetryReward(eAD_TYPE::disconnectedx3, *this, [this] { AdsFinished3xReward(); });
+}
+
+void RemainTimePopup::ShowAds() {
+    DataMgr::Instance().admob->ShowAd(eAD_TYPE::disconnectedx3);
+}
 
 void RemainTimePopup::AdsFinished3xReward() {
     bShowAds = true;

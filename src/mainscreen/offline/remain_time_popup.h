@@ -8,13 +8,16 @@ class RemainTimePopup : public BaseUI {
 public:
     Text* txt_remainTimePopup = nullptr;
 
-    /// Closes the popup, which then pays three times as much.
-    void AdsFinished3xReward();
+    static void ShowAds();
 
+    void OnCreate() override;
     void OnShow() override { bShowAds = false; }
     void OnHide() override;
 
 private:
+    /// Closes the popup, which then pays three times as much.
+    void AdsFinished3xReward();
+
     bool bShowAds = false;
 };
 

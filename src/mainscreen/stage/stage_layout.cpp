@@ -4,6 +4,7 @@
 #include "mainscreen/alba/alba.h"
 #include "mainscreen/beggar/beggar.h"
 #include "mainscreen/scene_main.h"
+#include "mainscreen/shop/boost_effects.h"
 #include "mainscreen/stage/cast.h"
 #include "mainscreen/stage/character_dialog.h"
 #include "mainscreen/stage/coin_spawner.h"
@@ -54,7 +55,8 @@ Animator& BuildCoin(Node& spawner) {
 
 Node& BuildStage(SceneMain& screen, UIMgr& ui, Node& parent) {
     Node& stage = kit::Group(parent, "gameScreenParent");
-    kit::Picture(stage, "bg", {.size = CANVAS, .art = "backdrops/street", .fit = Image::Fit::Cover});
+    Image& bg = kit::Picture(stage, "bg", {.size = CANVAS, .art = "backdrops/street", .fit = Image::Fit::Cover});
+    screen.background = &BuildBoostBackgrounds(bg.GetNode());
 
     screen.kids = &AddActor<Kids>(stage, "kids",
                                   {.at = {0, 262}, .scale = 0.44f, .machine = DancerMachine(DataAlba::ALBA_MAX_NUM)});
@@ -63,6 +65,7 @@ Node& BuildStage(SceneMain& screen, UIMgr& ui, Node& parent) {
         AddActor<Alba>(*screen.albaParent, std::to_string(i), {ALBA_PLACES[i], ALBA_SCALE, DancerMachine(i), false}, i);
     }
     screen.beggar = &AddActor<Beggar>(stage, "beggar", {.at = {0, -100}, .scale = 0.88f, .machine = "beggar#beggar"});
+    BuildBoostAura(screen.beggar->GetNode());
 
     screen.characterDialog = &kit::Group(stage, "characterDialog").Add<CharacterDialog>();
     for (int i = 0; i < BUBBLE_COUNT; ++i) {
