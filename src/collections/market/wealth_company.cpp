@@ -9,6 +9,7 @@
 #include "platform/base/strings.h"
 #include "platform/clock/clock.h"
 #include "platform/lang/languages.h"
+#include "ui/countdown.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ Routine WealthCompany::DoCooling(std::string text) {
     image_cool->Show();
     while (Clock::SteadyNow() < end) {
         const int seconds = static_cast<int>(RoundToEven(ToSeconds(end - Clock::SteadyNow())));
-        txt_time->Set("(" + Tr("WaitTimeForPurchase") + D2(seconds / 60) + ":" + D2(seconds % 60) + ")");
+        txt_time->Set("(" + Tr("WaitTimeForPurchase") + MinutesText(seconds) + ")");
         co_await Wait(1s);
     }
     state = NOT_BOUGHT;
