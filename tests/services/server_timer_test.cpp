@@ -57,6 +57,12 @@ TEST_F(ServerTimerTest, AFailedStartIsMadeUpForByTheNextFetch) {
     )");
 }
 
+TEST_F(ServerTimerTest, WithoutAHostARealMachineNeedsNoNetwork) {
+    player.device.offlineCutsOffServices = false;
+    StartAfterIntro("net down");
+    Play("wait 0.3\ntap btn_attendanceRecord\nwait 0.3\ntap btn_day0\nexpect key attendanceDay 1");
+}
+
 TEST_F(ServerTimerTest, TheLatestPressWinsANetworkCheckAndRunsOnce) {
     StartAfterIntro();
     Owner owner;

@@ -12,6 +12,8 @@ public:
     Platform platform = Platform::Android;
     std::string locale = "en_GB";
     bool online = true;
+    /// Whether being offline also fails the services that a real machine would answer by itself.
+    bool offlineCutsOffServices = true;
     Ticks uptime = 1h;
     /// The system clock less the uptime; change it to set the clock as a player would.
     std::chrono::milliseconds bootTime = (std::chrono::sys_days(2026y / 3 / 2) + 9h).time_since_epoch();
@@ -31,7 +33,7 @@ public:
     Platform RunningPlatform() const override { return platform; }
     std::string Locale() const override { return locale; }
     bool IsOnline() const override { return online; }
-    bool AreServicesCutOff() const override { return !online; }
+    bool AreServicesCutOff() const override { return !online && offlineCutsOffServices; }
     int ScreenWidth() const override { return screenWidth; }
     float Dpi() const override { return 96; }
     void SetResolution(int width, int height) override {
