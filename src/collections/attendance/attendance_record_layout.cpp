@@ -28,8 +28,9 @@ void BuildAmount(Node& parent, Vec2 at, Sprite icon, int amount) {
 Node& BuildPrize(Node& prize, int index) {
     const AttendanceReward reward = AttendanceRecord::REWARDS[index];
     if (index == LAST_DAY) {
-        BuildAmount(prize, {16, -22}, theme::MANA, reward.mana);
-        BuildAmount(prize, {216, -22}, theme::GOLD_MANA, reward.goldmana);
+        // The stamp takes the place of the chest alone, so the amounts go on the card itself.
+        BuildAmount(*prize.Parent(), {16, -22}, theme::MANA, reward.mana);
+        BuildAmount(*prize.Parent(), {216, -22}, theme::GOLD_MANA, reward.goldmana);
         return kit::Picture(prize, "image_icon",
                             {.at = {-184, 0}, .size = {170, 170}, .art = "rewards/attendance#chest"})
             .GetNode();
