@@ -34,6 +34,11 @@ double Number(const std::string& word) {
     throw PlayError(word + " is not a number");
 }
 
+int Count(const std::string& word) {
+    if (const auto count = ParseInt(word)) return *count;
+    throw PlayError(word + " is not a count");
+}
+
 Ticks Span(const std::string& word) {
     if (const double seconds = Number(word); seconds >= 0 && seconds < 1e12) return Seconds(seconds);
     throw PlayError(word + " is not a time");
@@ -72,7 +77,7 @@ const Script::Command& Script::Find(const Words& words) {
         {"tap", 1, 2, &Script::Tap},         {"hold", 2, 2, &Script::Hold},     {"drag", 5, 5, &Script::Drag},
         {"key", 1, 2, &Script::PressKey},    {"get", 1, 1, &Script::Get},       {"text", 1, 1, &Script::PrintText},
         {"expect", 2, ANY, &Script::Expect}, {"tree", 0, 0, &Script::Tree},     {"shot", 1, 1, &Script::Shot},
-        {"net", 1, 1, &Script::Net},         {"monkey", 1, 1, &Script::Monkey},
+        {"net", 1, 1, &Script::Net},         {"monkey", 1, 1, &Script::Monkey}, {"repeat", 2, ANY, &Script::Repeat},
     };
     const auto command = std::ranges::find(COMMANDS, words[0], &Command::name);
     Require(command != std::end(COMMANDS), "there is no command " + words[0]);
@@ -174,8 +179,12 @@ void Script::Net(const Words& words) {
 }
 
 void Script::Monkey(const Words& words) {
-    Require(ParseInt(words[1]).has_value(), words[1] + " is not a count");
-    RunMonkey(player, *ParseInt(words[1]));
+    RunMonkey(player, Count(words[1]));
+}
+
+void Script::Repeat(const Words& words) {
+    const Words command(words.begin() + 2, words.end());
+    for (int left = Count(words[1]); left > 0; --left) (this->*Find(command).run)(command);
 }
 
 Node& Script::Shown(const std::string& query) const {

@@ -34,6 +34,7 @@ private:
     void Shot(const Words& words);
     void Net(const Words& words);
     void Monkey(const Words& words);
+    void Repeat(const Words& words);
 
     Node& Shown(const std::string& query) const;
     Vec2 PointOf(const std::string& query) const;

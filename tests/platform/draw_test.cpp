@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "support/game_test.h"
+#include "ui/kit/kit.h"
+
+namespace {
+
+constexpr uint32_t BLACK = 0, RED = 0xFF0000, CORAL = 0xFF6B5E;
+
+class DrawTest : public SceneTest {
+protected:
+    /// Draws, and reads the pixel at a canvas point.
+    uint32_t At(float x, float y) {
+        player.Screen().Draw(Scene::Instance());
+        return player.Screen().Pixel(int(x + CANVAS.x / 2), int(CANVAS.y / 2 - y));
+    }
+
+    Image& AddBox(Node& parent, Vec2 at, Vec2 size) {
+        return kit::Panel(parent, "box", {.at = at, .size = size, .color = Color::Hex(RED), .radius = 20});
+    }
+};
+
+}  // namespace
+
+TEST_F(DrawTest, ANineSliceKeepsItsCornersAndAFillCutsIt) {
+    Image& box = AddBox(Root(), {}, {400, 100});
+    EXPECT_EQ(At(-198, 48), BLACK);
+    EXPECT_EQ(At(-178, 48), RED);
+    EXPECT_EQ(At(198, 0), RED);
+    box.fill = 0.25f;
+    EXPECT_EQ(At(-102, 0), RED);
+    EXPECT_EQ(At(-98, 0), BLACK);
+    box.fillFrom = Image::FillFrom::Bottom;
+    EXPECT_EQ(At(0, -30), RED);
+    EXPECT_EQ(At(0, -20), BLACK);
+}
+
+TEST_F(DrawTest, AScrollingPictureWrapsAround) {
+    Image& badge = kit::Picture(Root(), "badge", {.size = {200, 200}, .art = "ui/icons#badge"});
+    EXPECT_EQ(At(0, 25), 0xFFFFFFu);
+    badge.scroll = {-1.5f, 0};
+    EXPECT_EQ(At(-97, 25), 0xFFFFFFu);
+    EXPECT_EQ(At(97, 25), 0xFFFFFFu);
+    EXPECT_EQ(At(50, 25), CORAL);
+}
+
+TEST_F(DrawTest, TurnsFlipsTintsAndMasksApplyToWhatIsBeneath) {
+    Node& parent = kit::Group(Root(), "parent", {.size = {300, 300}});
+    kit::Picture(parent, "arrow", {.at = {100, 0}, .size = {200, 200}, .art = "ui/icons#right"});
+    // The arrow is tall near its base, which is toward the parent's middle.
+    EXPECT_NE(At(55, 55), BLACK);
+    parent.rotation = 90;
+    EXPECT_NE(At(55, 55), BLACK);
+    EXPECT_EQ(At(55, 145), BLACK);
+    parent.rotation = 0;
+    parent.scale.x = -1;
+    EXPECT_NE(At(-55, 55), BLACK);
+    EXPECT_EQ(At(-145, 55), BLACK);
+    parent.scale.x = 1;
+    parent.tint = Color::Hex(RED);
+    EXPECT_EQ(At(160, 0), RED);
+    parent.masks = true;
+    EXPECT_EQ(At(160, 0), BLACK);
+    EXPECT_EQ(At(140, 0), RED);
+}
+
+TEST_F(DrawTest, WhatIsHiddenOrOutOfViewIsNeitherRasterisedNorDrawn) {
+    AddBox(Root(), {}, {50, 51}).GetNode().Hide();
+    AddBox(Root(), {0, 900}, {50, 52});
+    Node& list = kit::List(Root(), "list", {.size = {400, 200}});
+    for (int i = 0; i < 100; ++i) AddBox(list, {}, {100.f + i, 100});
+    kit::PlaceRows(list);
+    player.Screen().Draw(Scene::Instance());
+    EXPECT_EQ(player.Screen().GetPainter().QuadCount(), 2u);
+    EXPECT_EQ(player.Screen().GetPainter().Textures().RasterisedCount(), 2);
+}
+
+TEST_F(DrawTest, PicturesTakeTheRealPixelSizeAndTheCacheKeepsToItsBudget) {
+    constexpr size_t BUDGET = 1 << 20;
+    Offscreen screen({2000, 2560}, BUDGET);
+    Node& box = AddBox(Root(), {}, {100, 100}).GetNode();
+    screen.Draw(Scene::Instance());
+    EXPECT_EQ(screen.GetPainter().Textures().Bytes(), 200u * 200 * 4);
+    EXPECT_EQ(screen.Pixel(1000 - 99, 1280), RED);
+
+    for (int i = 0; i < 20; ++i) {
+        box.size.x += 1;
+        screen.GetPainter().Compose(Scene::Instance());
+    }
+    EXPECT_LE(screen.GetPainter().Textures().Bytes(), BUDGET);
+}
+
+TEST_F(DrawTest, APictureShowsThoseLayeredIntoItAndAMissingOneIsReported) {
+    kit::Picture(Root(), "can", {.size = {400, 400}, .art = "ui/icons#can"});
+    EXPECT_EQ(At(80, -50), CORAL);
+    EXPECT_EQ(At(60, 132), 0xFFC233u) << "the coin, which is a picture of its own";
+
+    kit::Picture(Root(), "lost", {.art = "ui/icons#noSuchIcon"});
+    At(0, 0);
+    EXPECT_THAT(Log::Instance().Problems(), testing::ElementsAre(testing::HasSubstr("ui/icons#noSuchIcon")));
+}

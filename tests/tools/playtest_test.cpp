@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/widgets/text.h"
+#include "support/game_test.h"
+#include "support/process.h"
+#include "ui/ui_mgr.h"
+
+using PlaytestTest = GameTest;
+
+TEST_F(PlaytestTest, WhatDoesNotHoldFails) {
+    Play("start");
+    for (const char* line : {"tap tab_alba", "tap btn_quit", "tap txt_nothing", "expect shown option",
+                             "expect hidden popupCartoon", "expect hidden nothing", "expect text txt_mana 6",
+                             "expect key mana 6", "text face", "set mana int 1", "wait soon", "dance"}) {
+        EXPECT_THROW(Play(line), PlayError) << line;
+    }
+    UIMgr::Instance().txt_mana->Set(Tr("NoSuchTerm"));
+    EXPECT_THAT([&] { Play("wait 0"); },
+                testing::ThrowsMessage<PlayError>(
+                    testing::AllOf(testing::HasSubstr("missing term NoSuchTerm"), testing::HasSubstr("does not fit"))));
+}
+
+TEST(PlaytestProgramTest, PrintsAnswersRepeatsItselfAndNamesTheFailingLine) {
+    const TempFolder folder;
+    std::ofstream(folder / "script") << "set cash double 1e9\nstart\ntext txt_cash\nget nothing\nmonkey 200\nquit\nget "
+                                        "cash\nexpect key mana -1\nget mana\n";
+    const auto run = [&] {
+        Process playtest({Program("playtest"), "--language", "ja", "--seed", "5", folder / "script"});
+        EXPECT_EQ(playtest.Finish(), 1);
+        return playtest.Output();
+    };
+    const std::string output = run();
+    EXPECT_THAT(output, testing::StartsWith("txt_cash: 10億円\nnothing: none\ncash: "));
+    EXPECT_THAT(output, testing::ContainsRegex("script:8: expect key mana -1: mana is [0-9]+\n$"));
+    EXPECT_EQ(run(), output);
+}
