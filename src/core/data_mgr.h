@@ -91,4 +91,15 @@ private:
     void IncreaseCashPerSeconds();
     void AutoSave();
     void IncreaseTaxAndDecreaseAdCooltime();
+
+    // data_mgr_market.cpp
+    void StartMarkets();
+    void IncreaseNormalWealthCost();
+    void ChangeCompanyWealthCost();
+    /// The first pass moves no price, but lifts it to its floor and picks the news.
+    void SetCompanyCostData(bool isFirst);
+
+    /// Seconds until the markets draw new trends.
+    double timeForNormalWealth = 0;
+    double timeForCompanyWealth = 0;
 };

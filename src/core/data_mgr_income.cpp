@@ -34,12 +34,14 @@ void DataMgr::SetTotalBuff() {
 
 void DataMgr::SetTotalTabBuff() {
     tabBuff = SumOverHired(main.dataAlba, &Alba::currentTabBuff);
+    tabBuff += main.dataCompany.TabBuff();
     tabBuff += main.dataCanPower.cashPerTabBuff * 0.01;
     tabBuff += main.dataDoll.TabBuff();
 }
 
 void DataMgr::SetTotalSecondsBuff() {
     secondsBuff = SumOverHired(main.dataAlba, &Alba::currentSecondsBuff);
+    secondsBuff += main.dataCompany.SecondsBuff();
     secondsBuff += main.dataCanPower.cashPerSecondsBuff * 0.01;
     secondsBuff += main.dataDoll.SecondsBuff();
 }

@@ -18,6 +18,7 @@ void DataMgr::OnShow() {
     InputMgr::OnAutoTouchItem.Add(*this, [this] { OnAutoTouch(); });
     Engine::Instance().onSuspend.Add(*this, [this] { Save(); });
 
+    StartMarkets();
     Start(Repeat(INCOME_PERIOD, &DataMgr::IncreaseCashPerSeconds));
     Start(Repeat(30s, &DataMgr::AutoSave));
     Start(Repeat(1s, &DataMgr::IncreaseTaxAndDecreaseAdCooltime));
@@ -40,6 +41,7 @@ void DataMgr::AutoSave() {
 }
 
 void DataMgr::IncreaseTaxAndDecreaseAdCooltime() {
+    main.dataCountry.totalTax += main.dataCountry.taxPerSeconds;
     main.dataItem.CountDown();
     SceneMain::Instance().SetText();
 }

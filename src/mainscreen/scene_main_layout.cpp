@@ -1,3 +1,6 @@
+#include "collections/market/company_tab.h"
+#include "collections/market/country_tab.h"
+#include "collections/market/wealth_tab.h"
 #include "mainscreen/alba/alba_tab.h"
 #include "mainscreen/beggar/beggar_tab.h"
 #include "mainscreen/buffs/auto_touch.h"
@@ -27,6 +30,9 @@ SceneMain& BuildSceneMain(UIMgr& ui, Node& parent) {
     Node& menuParent = kit::Group(node, "menuParent");
     screen.Tab(eMENU::beggar) = &BuildBeggarTab(menuParent, skillEfectParent);
     screen.Tab(eMENU::alba) = &BuildAlbaTab(menuParent);
+    screen.Tab(eMENU::wealth) = &BuildWealthTab(menuParent);
+    screen.Tab(eMENU::company) = &BuildCompanyTab(menuParent);
+    screen.Tab(eMENU::country) = &BuildCountryTab(menuParent);
     screen.Tab(eMENU::doll) = &BuildDollTab(menuParent);
     screen.Tab(eMENU::danceskin) = &BuildDanceTab(menuParent);
 

@@ -1,5 +1,8 @@
 #include "collections/cartoons/cartoon_mgr.h"
 
+#include "core/records/data_company.h"
+#include "core/records/data_country.h"
+#include "core/records/data_wealth.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -9,13 +12,18 @@ namespace {
 
 constexpr std::pair<eCARTOON, const char*> FILES[] = {
     {eCARTOON::alba, "alba"},
+    {eCARTOON::wealth, "wealth"},
     {eCARTOON::intro, "intro"},
 };
 
+/// The kinds of wealth before it have stories.
+constexpr int ISLANDS = static_cast<int>(eWEALTH::island);
+
 constexpr std::pair<eCARTOON, int> CARD_COUNTS[] = {
-    {eCARTOON::country, 100}, {eCARTOON::company, 10}, {eCARTOON::island, 10}};
-constexpr int WEALTH_KINDS_WITH_STORIES = 3;
-constexpr int ITEMS_PER_WEALTH_KIND = 20;
+    {eCARTOON::country, DataCountry::COUNTRY_MAX_NUM},
+    {eCARTOON::company, DataCompany::WEALTH_COMPANY_MAX_NUM},
+    {eCARTOON::island, DataWealth::WEALTH_MAX_NUM[ISLANDS]},
+};
 
 constexpr std::string_view CATEGORIES[] = {"intro", "donate", "town",   "food", "etc",
                                            "wall",  "subBG",  "beggar", "alba", "albaBG"};
@@ -66,8 +74,8 @@ Sprite CartoonMgr::GetSprite(std::string_view spriteName) {
     if (parts.size() < 2 || number < 0) return {};
     if (parts[0] == "wealth" && parts.size() == 3) {
         const int kind = ParseInt(parts[1]).value_or(-1);
-        if (kind < 0 || kind >= WEALTH_KINDS_WITH_STORIES) return {};
-        return Indexed("market/wealth#", kind * ITEMS_PER_WEALTH_KIND + number);
+        if (kind < 0 || kind >= ISLANDS) return {};
+        return Indexed("market/wealth#", DataWealth::GlobalIndex(kind, number));
     }
     return std::ranges::count(CATEGORIES, parts[0]) ? Indexed("cartoon/" + parts[0] + '#', number) : Sprite();
 }

@@ -1,5 +1,6 @@
 #include "collections/cartoons/popup_cartoon.h"
 
+#include "collections/market/country.h"
 #include "platform/analytics/analytics.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
@@ -28,7 +29,7 @@ void PopupCartoon::ShowCartoon(const std::string& type, int index) {
                           : type == "Company" ? eCARTOON::company
                                               : eCARTOON::island;
     onSkipped = nullptr;
-    SetCartoon(type, index);
+    SetCartoon(type, kind == eCARTOON::country ? Country::ShownIn(index) : index);
     if (CartoonMgr::Instance().Unlock(kind, index)) Analytics::LogEvent(Indexed(type, index) + "_got");
     PopupMgr::Instance().AddPopup(GetNode());
 }

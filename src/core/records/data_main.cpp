@@ -18,7 +18,8 @@ std::string CartoonKey(int kind, int index) {
 }  // namespace
 
 std::vector<BaseData*> DataMain::Children() {
-    return {&dataBeggar, &dataAlba, &dataItem, &dataCanPower, &dataDoll, &dataAlbaDance};
+    return {&dataBeggar,  &dataAlba,     &dataWealth, &dataItem,     &dataCompany,
+            &dataCountry, &dataCanPower, &dataDoll,   &dataAlbaDance};
 }
 
 void DataMain::Assign() {

@@ -6,8 +6,11 @@
 #include "core/records/data_alba_dance.h"
 #include "core/records/data_beggar.h"
 #include "core/records/data_can_power.h"
+#include "core/records/data_company.h"
+#include "core/records/data_country.h"
 #include "core/records/data_doll.h"
 #include "core/records/data_item.h"
+#include "core/records/data_wealth.h"
 
 /// The root record of the main screen's state.
 class DataMain : public BaseData {
@@ -20,7 +23,10 @@ public:
 
     DataBeggar dataBeggar;
     DataAlba dataAlba;
+    DataWealth dataWealth;
     DataItem dataItem;
+    DataCompany dataCompany;
+    DataCountry dataCountry;
     DataCanPower dataCanPower;
     DataDoll dataDoll;
     DataAlbaDance dataAlbaDance;

@@ -11,6 +11,7 @@
 #include "platform/widgets/text.h"
 #include "ui/kit/theme.h"
 
+class TabBtns;
 class TitleBar;
 
 namespace kit {
@@ -157,5 +158,15 @@ void SetDialogHeight(const DialogParts& dialog, float height);
 Text& DialogText(const DialogParts& dialog, std::string name = "txt");
 /// A button along a dialog's bottom edge: `side` is -1 or 1 for one of two, and 0 for the only one.
 ::Button& DialogButton(const DialogParts& dialog, std::string name, int side, ButtonSpec spec);
+
+// tabs.cpp
+
+struct TabSpec {
+    /// Of its page; its button is `btn_` and this.
+    std::string name;
+    std::string_view term;
+};
+/// A strip of buttons, and a scroll view with an empty page for each. Add rows to a page, then call `PlaceRows`.
+TabBtns& Tabs(Node& parent, const Box& strip, const Box& view, const std::vector<TabSpec>& specs);
 
 }  // namespace kit
