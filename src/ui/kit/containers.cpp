@@ -7,7 +7,6 @@ namespace kit {
 namespace {
 
 constexpr float ROW_DEPTH = 4;
-constexpr float BAR_RADIUS = 30;
 constexpr float MEDALLION_REACH = 90;
 constexpr float DIALOG_BUTTON_ROOM = 150;
 
@@ -42,6 +41,11 @@ Image& Portrait(Node& parent, std::string name, const PictureSpec& spec) {
 ::TitleBar& TitleBar(Node& parent, std::string name, float top) {
     const Box box = Band(top, top - theme::TITLE_BAR_HEIGHT);
     Node& node = Panel(parent, std::move(name), {box.at, box.size, theme::PLUM, 28, true, false}).GetNode();
+    // Under a top bar, the two join into one block instead of leaving notches between their round corners.
+    if (top > 0) {
+        for (const float x : {-348.f, 348.f})
+            Group(node, "seam", {{x, box.size.y / 2 - 4}, {24, 56}}).Add<Wash>(theme::PLUM);
+    }
     auto& bar = node.Add<::TitleBar>();
     bar._iconImage = &Picture(node, "icon", {.at = {-310, 0}, .size = {50, 50}});
     bar._titleText = &Label(node, "txt_title", {.size = {540, 60}, .fontSize = 34, .align = Align::Left});
@@ -55,9 +59,7 @@ Node& Page(Node& parent, std::string name, float top) {
     Node& page = Group(parent, std::move(name), box);
     page.hittable = true;
     // The paper runs on behind the rounded corners of the bars above and below.
-    const float above = top == theme::TOP_BAR_BOTTOM ? theme::TITLE_BAR_HEIGHT + BAR_RADIUS : BAR_RADIUS;
-    Group(page, "paper", {{0, (above - BAR_RADIUS) / 2}, box.size + Vec2{0, above + BAR_RADIUS}})
-        .Add<Wash>(theme::CREAM);
+    Group(page, "paper", {.size = box.size + Vec2{0, theme::TITLE_BAR_HEIGHT}}).Add<Wash>(theme::CREAM);
     return page;
 }
 
