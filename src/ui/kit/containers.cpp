@@ -7,6 +7,7 @@ namespace kit {
 namespace {
 
 constexpr float ROW_DEPTH = 4;
+constexpr float BAR_RADIUS = 30;
 constexpr float MEDALLION_REACH = 90;
 constexpr float DIALOG_BUTTON_ROOM = 150;
 
@@ -54,7 +55,9 @@ Node& Page(Node& parent, std::string name, float top) {
     Node& page = Group(parent, std::move(name), box);
     page.hittable = true;
     // The paper runs on behind the rounded corners of the bars above and below.
-    Group(page, "paper", {.size = box.size + Vec2{0, theme::TITLE_BAR_HEIGHT}}).Add<Wash>(theme::CREAM);
+    const float above = top == theme::TOP_BAR_BOTTOM ? theme::TITLE_BAR_HEIGHT + BAR_RADIUS : BAR_RADIUS;
+    Group(page, "paper", {{0, (above - BAR_RADIUS) / 2}, box.size + Vec2{0, above + BAR_RADIUS}})
+        .Add<Wash>(theme::CREAM);
     return page;
 }
 
