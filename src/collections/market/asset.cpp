@@ -4,8 +4,8 @@
 #include "core/convert_unit.h"
 #include "core/data_mgr.h"
 #include "platform/base/random.h"
-#include "ui/confetti.h"
 #include "ui/kit/kit.h"
+#include "ui/party_popper.h"
 #include "ui/sound_mgr.h"
 
 bool Asset::IsAvailableToUpgrade() const {
@@ -20,7 +20,7 @@ void Asset::Acquire() {
     state = OWNED;
     DataMgr::Instance().SubtractCash(startCost);
     SoundMgr::Instance().PlayEffect(eEFFECT_SOUND::multi_win);
-    Confetti::Instance().Burst();
+    PartyPopper::Instance().Burst();
 }
 
 void Asset::Jingle() {
