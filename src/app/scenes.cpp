@@ -9,9 +9,9 @@
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
 #include "ui/bottom_bar.h"
-#include "ui/confetti.h"
 #include "ui/drag_threshold.h"
 #include "ui/input_mgr.h"
+#include "ui/party_popper.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_mgr.h"
 #include "ui/save_notice.h"
@@ -41,7 +41,7 @@ void BuildInterface(Node& node, bool dev) {
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);
     CartoonMgr::Instance().popupCartoon = &BuildPopupCartoon(overlays);
-    BuildConfetti(node);
+    BuildPartyPopper(node);
     BuildSaveNotice(node);
 }
 

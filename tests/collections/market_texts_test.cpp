@@ -5,11 +5,11 @@
 #include "support/game_test.h"
 
 /// Every line of play fails on a term or a picture that is missing, and on a text that does not fit.
-class MarketTextsTest : public GameTest, public testing::WithParamInterface<Language> {
+class MarketTextsTest : public GameTest, public testing::WithParamInterface<size_t> {
 protected:
     void SetUp() override {
         StartAfterIntro("set cash double 9.99999999e47");
-        Languages::Instance().Select(GetParam());
+        Languages::Instance().Select(LANGUAGES[GetParam()]);
         Play("quit\nstart");
     }
 
@@ -50,5 +50,5 @@ TEST_P(MarketTextsTest, EverythingCanBeBoughtAndEveryLineOfNewsFits) {
     ShowEach("txt_companyInfo", "CompanyInvestText", 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MarketTextsTest, testing::ValuesIn(LANGUAGES),
-                         [](const auto& each) { return Replace(std::string(each.param.code), "-", "_"); });
+INSTANTIATE_TEST_SUITE_P(, MarketTextsTest, testing::Range<size_t>(0, LANGUAGES.size()),
+                         [](const auto& each) { return Replace(std::string(LANGUAGES[each.param].code), "-", "_"); });

@@ -27,7 +27,7 @@ public:
         kit::Label(node, "caption",
                    {.at = {0, -(cell + CAPTION) / 2},
                     .size = {cell, CAPTION},
-                    .text = caption,
+                    .text = caption.substr(caption.rfind('/') + 1),
                     .fontSize = 9,
                     .color = theme::INK});
         return node;
@@ -64,7 +64,7 @@ std::vector<std::string> Expand(const std::string& list) {
 void AddStrip(Sheet& sheet, const std::string& entry, Ticks step) {
     const auto parts = Split(Replace(entry, "=", ":"), ':');
     for (int frame = 0; frame < FRAMES_PER_STRIP; ++frame) {
-        Node& cell = sheet.NextCell(frame == 0 ? entry.substr(entry.find('/') + 1) : "");
+        Node& cell = sheet.NextCell(frame == 0 ? entry : "");
         Animator& animator =
             kit::Character(cell, "character", {{0, -cell.size.y * 0.45f}, cell.size.y / 350, parts[0]});
         if (parts.size() == 3) animator.SetInt(parts[1], ParseInt(parts[2]).value_or(0));

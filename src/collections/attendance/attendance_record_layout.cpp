@@ -1,6 +1,6 @@
 #include "collections/attendance/attendance_record.h"
-#include "ui/confetti.h"
 #include "ui/kit/kit.h"
+#include "ui/party_popper.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "collections/can_power/can_power_tab.h"
 #include "collections/cartoons/cartoon_mgr.h"
 #include "services/ads/cooltime_object.h"
-#include "ui/confetti.h"
 #include "ui/kit/kit.h"
+#include "ui/party_popper.h"
 
 namespace {
 

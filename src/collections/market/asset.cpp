@@ -5,8 +5,8 @@
 #include "core/data_mgr.h"
 #include "platform/base/random.h"
 #include "ui/bottom_bar.h"
-#include "ui/confetti.h"
 #include "ui/kit/kit.h"
+#include "ui/party_popper.h"
 #include "ui/sound_mgr.h"
 #include "ui/ui_mgr.h"
 

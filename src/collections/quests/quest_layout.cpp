@@ -1,8 +1,8 @@
 #include "collections/quests/quest.h"
 #include "collections/quests/quest_goals.h"
 #include "core/data_mgr.h"
-#include "ui/confetti.h"
 #include "ui/kit/kit.h"
+#include "ui/party_popper.h"
 
 namespace {
 

@@ -10,6 +10,8 @@ namespace {
 constexpr int LINES_PER_CHARACTER = 3;
 constexpr Vec2 BUBBLE_PADDING{44, 22};
 constexpr float BUBBLE_MARGIN = 8;
+/// Below the fever gauge.
+constexpr float BUBBLE_CEILING = theme::TOP_BAR_BOTTOM - 54;
 
 }  // namespace
 
@@ -19,9 +21,15 @@ void SpeechBubble::Say(std::string line, Vec2 point) {
 
     const float reach = (CANVAS.x - body->size.x) / 2 - BUBBLE_MARGIN;
     body->position.x = std::clamp(point.x, -reach, reach) - point.x;
-    point.y = std::min(point.y, theme::TOP_BAR_BOTTOM - BUBBLE_MARGIN - body->position.y - body->size.y);
+    point.y = std::min(point.y, BUBBLE_CEILING - body->position.y - body->size.y);
     GetNode().SetWorldPosition(point);
     GetNode().Show();
+    closing.Stop();
+    closing = After(4s, [this] { GetNode().Hide(); });
+}
+
+Rect SpeechBubble::Area() const {
+    return Rect::Around(GetNode().position + body->position + Vec2{0, body->size.y / 2}, body->size);
 }
 
 void CharacterDialog::Show(const std::string& termStem, Vec2 point) {
@@ -31,5 +39,7 @@ void CharacterDialog::Show(const std::string& termStem, Vec2 point) {
 
     SpeechBubble* bubble = *free;
     bubble->Say(Tr(termStem, Random::Range(0, LINES_PER_CHARACTER)), point);
-    After(4s, [bubble] { bubble->GetNode().Hide(); });
+    for (SpeechBubble* other : dialogArr) {
+        if (other != bubble && !other->Area().Intersect(bubble->Area()).IsEmpty()) other->GetNode().Hide();
+    }
 }

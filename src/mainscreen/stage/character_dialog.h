@@ -9,10 +9,16 @@ public:
     Node* body = nullptr;
     Text* txt_dialog = nullptr;
 
+    /// Shows the line for four seconds.
     void Say(std::string line, Vec2 point);
+    Rect Area() const;
+
+private:
+    Task closing;
 };
 
 /// The speech bubbles that all characters share. None shows in move mode, or while all are in use.
+/// A new one takes the place of any that it would overlap.
 class CharacterDialog : public Component, public Singleton<CharacterDialog> {
 public:
     std::vector<SpeechBubble*> dialogArr;

@@ -41,6 +41,11 @@ Image& Portrait(Node& parent, std::string name, const PictureSpec& spec) {
 ::TitleBar& TitleBar(Node& parent, std::string name, float top) {
     const Box box = Band(top, top - theme::TITLE_BAR_HEIGHT);
     Node& node = Panel(parent, std::move(name), {box.at, box.size, theme::PLUM, 28, true, false}).GetNode();
+    // Under a top bar, the two join into one block instead of leaving notches between their round corners.
+    if (top > 0) {
+        for (const float x : {-348.f, 348.f})
+            Group(node, "seam", {{x, box.size.y / 2 - 4}, {24, 56}}).Add<Wash>(theme::PLUM);
+    }
     auto& bar = node.Add<::TitleBar>();
     bar._iconImage = &Picture(node, "icon", {.at = {-310, 0}, .size = {50, 50}});
     bar._titleText = &Label(node, "txt_title", {.size = {540, 60}, .fontSize = 34, .align = Align::Left});

@@ -1,4 +1,4 @@
-#include "ui/confetti.h"
+#include "ui/party_popper.h"
 
 #include "ui/sound_mgr.h"
 
@@ -29,16 +29,16 @@ void Place(Node& paper, int piece, float time) {
 
 void Celebrate() {
     SoundMgr::Instance().PlayEffect(eEFFECT_SOUND::multi_win);
-    Confetti::Instance().Burst();
+    PartyPopper::Instance().Burst();
 }
 
-void Confetti::Burst() {
+void PartyPopper::Burst() {
     StopRoutines();
     GetNode().Show();
     Start(Fly());
 }
 
-Routine Confetti::Fly() {
+Routine PartyPopper::Fly() {
     Node& node = GetNode();
     for (float time = 0; time < FLIGHT_SECONDS; time += FRAME_SECONDS) {
         for (int i = 0; i < std::ssize(node.Children()); ++i) Place(node.Child(i), i, time);
