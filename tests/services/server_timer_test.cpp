@@ -22,16 +22,15 @@ TEST_F(ServerTimerTest, GoldBuffAdsComeBackOnAnyOtherDate) {
     }
 }
 
-TEST_F(ServerTimerTest, RechecksSilentlyAtTheEndOfTheDayEvenAfterASceneLoad) {
+TEST_F(ServerTimerTest, RechecksSilentlyJustAfterMidnightEvenAfterASceneLoad) {
     for (const bool online : {false, true}) {
         player.device.online = true;
         player.device.uptime = 15h - 10s;
         StartAfterIntro("set goldBuffAdCnt int 4\nset goldBuffPrevTime string 2026/03/02");
         Scene::Instance().Load(GAME_SCENE);
         Play("wait 5");
-        player.device.uptime += 1min;
         player.device.online = online;
-        Play("wait 3\nexpect key goldBuffAdCnt 4\nwait 2\nexpect hidden defaultPopup");
+        Play("wait 3\nexpect key goldBuffAdCnt 4\nwait 4\nexpect hidden defaultPopup");
         EXPECT_EQ(DataMgr::Instance().main.goldBuffAdCnt, online ? 0 : 4);
         Play("kill");
     }

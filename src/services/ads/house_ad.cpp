@@ -14,7 +14,7 @@ void HouseAd::Initialize(const std::string&) {
 
 void HouseAd::Load(const std::string&) {
     Mailbox::Instance().Post(Guard([this] {
-        ready = Device::Instance().IsOnline();
+        ready = !Device::Instance().AreServicesCutOff();
         ready ? loaded() : loadFailed();
     }));
 }

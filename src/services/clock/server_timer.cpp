@@ -66,8 +66,9 @@ void ServerTimer::StartServerTimer() {
 
 void ServerTimer::StartDailySchedule() {
     CheckTime();
-    const DateTime lastSecond = DateOf(currentTime) + 24h - 1s;
-    Every(lastSecond - currentTime, 24h, [this] { CheckServerTimeRepeat(); });
+    // Just after midnight: a check in the day's last second would still be told the old date.
+    const DateTime nextDay = DateOf(currentTime) + 24h + 1s;
+    Every(nextDay - currentTime, 24h, [this] { CheckServerTimeRepeat(); });
 }
 
 void ServerTimer::CheckServerTimeRepeat() {

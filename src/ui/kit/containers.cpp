@@ -43,6 +43,7 @@ Image& Portrait(Node& parent, std::string name, const PictureSpec& spec) {
     Node& node = Panel(parent, std::move(name), {box.at, box.size, theme::PLUM, 28, true, false}).GetNode();
     // Under a top bar, the two join into one block instead of leaving notches between their round corners.
     if (top > 0) {
+        Group(node, "seam", {{0, box.size.y / 2}, {CANVAS.x, 8}}).Add<Wash>(theme::PLUM);
         for (const float x : {-348.f, 348.f})
             Group(node, "seam", {{x, box.size.y / 2 - 4}, {24, 56}}).Add<Wash>(theme::PLUM);
     }
