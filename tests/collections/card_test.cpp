@@ -69,7 +69,8 @@ TEST_F(CardTest, EveryUnlockedCardHasItsOwnPictureAndOpensItsOwnStory) {
 }
 
 TEST_F(CardTest, ACardUnlocksWithItsOwnFlagAloneAndDoesNothingWhileLocked) {
-    StartAfterIntro("set isUnlockCartoon20_0 bool true\nset isUnlockCartoon1_20 bool true\nset isUnlockCartoon0_17 bool true");
+    StartAfterIntro(
+        "set isUnlockCartoon20_0 bool true\nset isUnlockCartoon1_20 bool true\nset isUnlockCartoon0_17 bool true");
     Play(R"(
         tap btn_card
         tap card/intro/0

@@ -37,7 +37,9 @@ Section Whole(std::string name, std::string term, eCARTOON kind) {
 
 std::vector<Shelf> Shelves() {
     std::vector<Shelf> shelves{
-        {"stories", "CardTabStories", {Whole("intro", "CardPellwick", eCARTOON::intro), Whole("alba", "PartTimer", eCARTOON::alba)}},
+        {"stories",
+         "CardTabStories",
+         {Whole("intro", "CardPellwick", eCARTOON::intro), Whole("alba", "PartTimer", eCARTOON::alba)}},
         {"assets", "Wealth", {}},
         {"companies", "Company", {Whole("company", "", eCARTOON::company)}},
         {"countries", "Country", {Whole("country", "", eCARTOON::country)}},
@@ -89,7 +91,8 @@ AlbumCard& BuildCard(Node& grid, eCARTOON kind, int index) {
     const Vec2 picture = CARD_SIZE - Vec2{2, 2} * BORDER;
     card.image = &kit::Picture(face, "image", {.size = picture, .fit = Image::Fit::Cover});
     // Where the viewer puts a figure on a page of the same shape.
-    card.image_figure = &kit::Picture(face, "image_figure", {.at = {0, -0.055f * picture.y}, .size = picture * Vec2{0.667f, 0.47f}});
+    card.image_figure =
+        &kit::Picture(face, "image_figure", {.at = {0, -0.055f * picture.y}, .size = picture * Vec2{0.667f, 0.47f}});
     SetLook(card);
     return card;
 }
@@ -97,7 +100,10 @@ AlbumCard& BuildCard(Node& grid, eCARTOON kind, int index) {
 void BuildSection(Card& album, Node& page, const Section& section, bool headed) {
     if (headed) {
         kit::Label(page, "header_" + section.name,
-                   {.size = {theme::ROW_WIDTH - 24, 56}, .term = section.term, .fontSize = 30, .color = theme::PLUM,
+                   {.size = {theme::ROW_WIDTH - 24, 56},
+                    .term = section.term,
+                    .fontSize = 30,
+                    .color = theme::PLUM,
                     .align = Align::Left});
     }
     Node& grid = kit::Group(page, section.name, {.size = {theme::ROW_WIDTH, 0}});
