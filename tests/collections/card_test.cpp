@@ -117,3 +117,28 @@ TEST_F(CardTest, TheAlbumClosesWhatIsOpenAndTheBackKeyClosesIt) {
         expect hidden card
     )");
 }
+
+TEST_F(CardTest, TheFirstLookAtACardUnlocksItAndIsReportedOnce) {
+    StartAfterIntro();
+    auto& viewer = *CartoonMgr::Instance().popupCartoon;
+    for (const auto& [type, kind] :
+         {std::pair{"Country", eCARTOON::country}, {"Company", eCARTOON::company}, {"Island", eCARTOON::island}}) {
+        SCOPED_TRACE(type);
+        for (int look = 0; look < 2; ++look) {
+            viewer.ShowCartoon(type, 5);
+            Play("tap btn_skip");
+        }
+        EXPECT_EQ(Logged(std::string(type) + "5_got"), 1);
+        EXPECT_TRUE(CartoonMgr::Instance().IsUnlocked(kind, 5));
+    }
+    Play(R"(
+        tap btn_card
+        tap btn_countries
+        tap card/country/5
+        expect shown popupCartoon
+        quit
+        expect key isUnlockCartoon21_5 true
+        expect key isUnlockCartoon22_5 true
+        expect key isUnlockCartoon23_5 true
+    )");
+}
