@@ -32,11 +32,8 @@ protected:
         SCOPED_TRACE(PathOf(card));
         Press(card);
         const auto& viewer = *CartoonMgr::Instance().popupCartoon;
-        if (card.kind == eCARTOON::country || card.kind == eCARTOON::company || card.kind == eCARTOON::island) {
+        if (const char* type = card.CardType()) {
             EXPECT_EQ(ShownPicture(), card.picture.Name());
-            const char* type = card.kind == eCARTOON::country   ? "Country"
-                               : card.kind == eCARTOON::company ? "Company"
-                                                                : "Island";
             const int shown = card.kind == eCARTOON::country ? Country::ShownIn(card.index) : card.index;
             EXPECT_EQ(viewer.txt_dialog->Get(), Tr(std::string("Card") + type + "Info", shown));
         } else {
@@ -58,7 +55,8 @@ TEST_F(CardTest, EveryUnlockedCardHasItsOwnPictureAndOpensItsOwnStory) {
     for (const AlbumCard* card : Cards()) {
         ASSERT_TRUE(card->picture.Load()) << PathOf(*card);
         EXPECT_EQ(card->image->sprite, card->picture) << PathOf(*card);
-        looks.emplace(card->picture.Name(), card->figure ? card->figure.Name() : "");
+        const Sprite figure = card->image_figure->sprite;
+        looks.emplace(card->picture.Name(), figure ? figure.Name() : "");
     }
     EXPECT_EQ(looks.size(), Cards().size());
     EXPECT_GE(Cards().size(), 2u + 18 + 60 + 10 + 10 + 100);

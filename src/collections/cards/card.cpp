@@ -3,10 +3,7 @@
 #include "collections/cartoons/popup_cartoon.h"
 #include "ui/title_bar.h"
 
-namespace {
-
-/// The kinds that are cards of a purchase, and not stories.
-const char* CardType(eCARTOON kind) {
+const char* AlbumCard::CardType() const {
     switch (kind) {
         case eCARTOON::country: return "Country";
         case eCARTOON::company: return "Company";
@@ -15,19 +12,16 @@ const char* CardType(eCARTOON kind) {
     }
 }
 
-}  // namespace
-
 void AlbumCard::CheckLock(Sprite lockCard) {
     const bool unlocked = IsUnlocked();
     image->sprite = unlocked ? picture : lockCard;
-    image_figure->sprite = figure;
-    image_figure->GetNode().SetShown(unlocked && figure);
+    image_figure->GetNode().SetShown(unlocked && image_figure->sprite);
 }
 
 void AlbumCard::Open() const {
     if (!IsUnlocked()) return;
     PopupCartoon& viewer = *CartoonMgr::Instance().popupCartoon;
-    if (const char* type = CardType(kind)) return viewer.ShowCartoon(type, index);
+    if (const char* type = CardType()) return viewer.ShowCartoon(type, index);
     viewer.ShowCartoon(kind, index);
 }
 

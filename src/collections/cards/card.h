@@ -14,13 +14,15 @@ public:
 
     const eCARTOON kind;
     const int index;
-    /// What it shows once unlocked: a picture, and for a story the figure who stands on it.
+    /// What `image` shows once it is unlocked.
     Sprite picture;
-    Sprite figure;
     Button* button = nullptr;
     Image* image = nullptr;
+    /// For a story, who stands on its picture.
     Image* image_figure = nullptr;
 
+    /// "Country", "Company" or "Island" for the card of a purchase, and null for a story.
+    const char* CardType() const;
     bool IsUnlocked() const { return CartoonMgr::Instance().IsUnlocked(kind, index); }
     /// Shows its picture, or `lockCard` while it is locked.
     void CheckLock(Sprite lockCard);

@@ -35,24 +35,34 @@ Section Whole(std::string name, std::string term, eCARTOON kind) {
     return {std::move(name), std::move(term), kind, 0, CartoonMgr::Instance().Count(kind)};
 }
 
+std::vector<Section> WealthSections() {
+    std::vector<Section> sections;
+    for (int kind = 0; kind < static_cast<int>(eWEALTH::island); ++kind) {
+        sections.push_back({Indexed("wealth", kind), WEALTH_TERMS[kind], eCARTOON::wealth,
+                            DataWealth::GlobalIndex(kind, 0), DataWealth::WEALTH_MAX_NUM[kind]});
+    }
+    sections.push_back(Whole("island", WEALTH_TERMS[static_cast<int>(eWEALTH::island)], eCARTOON::island));
+    return sections;
+}
+
+std::vector<Section> TownSections() {
+    std::vector<Section> sections{Whole("donate", "CardDonations", eCARTOON::townDonate)};
+    for (int kind = static_cast<int>(FIRST_TOWN_EVENT); kind <= static_cast<int>(LAST_TOWN_EVENT); ++kind) {
+        sections.push_back(Whole(Indexed("town", kind), Indexed("CardTown", kind), eCARTOON(kind)));
+    }
+    return sections;
+}
+
 std::vector<Shelf> Shelves() {
     std::vector<Shelf> shelves{
         {"stories",
          "CardTabStories",
          {Whole("intro", "CardPellwick", eCARTOON::intro), Whole("alba", "PartTimer", eCARTOON::alba)}},
-        {"assets", "Wealth", {}},
+        {"assets", "Wealth", WealthSections()},
         {"companies", "Company", {Whole("company", "", eCARTOON::company)}},
         {"countries", "Country", {Whole("country", "", eCARTOON::country)}},
-        {"town", "Town", {Whole("donate", "CardDonations", eCARTOON::townDonate)}},
+        {"town", "Town", TownSections()},
     };
-    for (int kind = 0; kind < static_cast<int>(eWEALTH::island); ++kind) {
-        shelves[1].sections.push_back({Indexed("wealth", kind), WEALTH_TERMS[kind], eCARTOON::wealth,
-                                       DataWealth::GlobalIndex(kind, 0), DataWealth::WEALTH_MAX_NUM[kind]});
-    }
-    shelves[1].sections.push_back(Whole("island", WEALTH_TERMS[static_cast<int>(eWEALTH::island)], eCARTOON::island));
-    for (int kind = static_cast<int>(FIRST_TOWN_EVENT); kind <= static_cast<int>(LAST_TOWN_EVENT); ++kind) {
-        shelves[4].sections.push_back(Whole(Indexed("town", kind), Indexed("CardTown", kind), eCARTOON(kind)));
-    }
     // Stories that have not been written have no cards, and a tab with no cards is not shown.
     for (Shelf& shelf : shelves) std::erase_if(shelf.sections, [](const Section& s) { return s.count == 0; });
     std::erase_if(shelves, [](const Shelf& shelf) { return shelf.sections.empty(); });
@@ -67,17 +77,14 @@ const Page& CoverPage(const CartoonData& cartoon) {
 }
 
 void SetLook(AlbumCard& card) {
-    if (card.kind == eCARTOON::country) {
-        card.picture = CartoonMgr::GetSprite("Country", Country::ShownIn(card.index));
-    } else if (card.kind == eCARTOON::company) {
-        card.picture = CartoonMgr::GetSprite("Company", card.index);
-    } else if (card.kind == eCARTOON::island) {
-        card.picture = CartoonMgr::GetSprite("Island", card.index);
-    } else {
-        const Page& page = CoverPage(CartoonMgr::Instance().Cartoon(card.kind, card.index));
-        card.picture = CartoonMgr::GetSprite(page.spriteBG);
-        card.figure = CartoonMgr::GetSprite(page.spriteCharacter);
+    if (const char* type = card.CardType()) {
+        const int shown = card.kind == eCARTOON::country ? Country::ShownIn(card.index) : card.index;
+        card.picture = CartoonMgr::GetSprite(type, shown);
+        return;
     }
+    const Page& page = CoverPage(CartoonMgr::Instance().Cartoon(card.kind, card.index));
+    card.picture = CartoonMgr::GetSprite(page.spriteBG);
+    card.image_figure->sprite = CartoonMgr::GetSprite(page.spriteCharacter);
 }
 
 AlbumCard& BuildCard(Node& grid, eCARTOON kind, int index) {
