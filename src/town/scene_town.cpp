@@ -78,7 +78,8 @@ void SceneTown::SetButton() {
 void SceneTown::SetText() {
     const auto& data = DataMgr::Instance();
     const DataTown& town = data.town;
-    std::string date = std::to_string(town.townTotalDay) + Tr("Date") + "<color=red>" +
+    // The day's number has its own term: the quests' word for days reads wrongly before a weekday in English.
+    std::string date = Replace(Tr("TownDay{}"), "{}", std::to_string(town.townTotalDay)) + "<color=red>" +
                        ConvertUnit::SetTownCurrentDay(town.townCurrentDay) + "</color> " +
                        ConvertUnit::SetTownCurrentTime(town.townCurrentTime);
     if (data.main.dataItem.townvip) date += "<color=yellow> [VIP]</color>";
@@ -256,4 +257,5 @@ void SceneTown::ResetDay() {
     if (DataMgr::Instance().mana <= 0) return Popup::Instance().ShowDefaultPopup(theme::MANA, Tr("MsgLackOfMana"));
     menuSleep->StartNextDay();
     DataMgr::Instance().SubtractMana(1);
+    SetText();
 }

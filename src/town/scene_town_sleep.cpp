@@ -101,4 +101,5 @@ void SceneTown_Sleep::WakeUpWithMana() {
     // Paying saves, and so stores the new day with it.
     WakeUp();
     DataMgr::Instance().SubtractMana(1);
+    SceneTown::Instance().SetText();
 }
