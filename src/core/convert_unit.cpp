@@ -72,5 +72,6 @@ std::string ConvertUnit::SetTownCurrentDay(int townCurrentDay) {
 std::string ConvertUnit::SetTownCurrentTime(int townCurrentTime) {
     const int hour = townCurrentTime;
     const std::string label = hour == 24 ? Tr("Midnight") : hour == 12 ? Tr("Noon") : hour < 12 ? Tr("AM") : Tr("PM");
-    return label + std::to_string(hour > 12 ? hour - 12 : hour) + Tr("Time");
+    // The label holds the number: English puts it before "pm", the others after their word for the afternoon.
+    return Replace(label, "{}", std::to_string(hour > 12 ? hour - 12 : hour)) + Tr("Time");
 }

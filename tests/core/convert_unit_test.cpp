@@ -44,4 +44,8 @@ TEST_F(ConvertUnitTest, NamesTheTownsHours) {
         EXPECT_EQ(ConvertUnit::SetTownCurrentTime(hour), text);
     }
     EXPECT_EQ(ConvertUnit::SetTownCurrentDay(6), "(일)");
+    Languages::Instance().Select(*FindLanguage("en"));
+    for (const auto& [hour, text] : {std::pair{8, "8 am"}, {12, "12 noon"}, {22, "10 pm"}}) {
+        EXPECT_EQ(ConvertUnit::SetTownCurrentTime(hour), text);
+    }
 }
