@@ -95,5 +95,5 @@ void SoundMgr::Play(AudioPlayer& player, const char* clip) {
 std::vector<AudioPlayer*> SoundMgr::EffectPlayers() {
     return {&effectAudioPlayer,   &eventAudioPlayer,   &skillAudioPlayer, &DogPlayer,        &CatPlayer,
             &RabbitPlayer,        &MolePlayer,         &RocketPlayer,     &FishingGetPlayer, &CarCrashPlayer,
-            &ParkingSucessPlayer, &DrivingCrashPlayer, &DrivingCoinPlayer};
+            &ParkingSucessPlayer, &DrivingCrashPlayer, &DrivingCoinPlayer, &LuckyCanPlayer};
 }
