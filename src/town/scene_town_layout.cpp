@@ -1,9 +1,6 @@
 #include "collections/cartoons/town_cartoon.h"
 #include "platform/widgets/scroll_view.h"
-#include "town/bank/bank.h"
-#include "town/donate/donate.h"
 #include "town/enter_menu.h"
-#include "town/lottery/today_lottery.h"
 #include "town/scene_town.h"
 #include "town/scene_town_sleep.h"
 #include "ui/kit/kit.h"
@@ -71,9 +68,6 @@ SceneTown& BuildSceneTown(Node& parent, Node& overlays) {
     Node& node = kit::Group(parent, "sceneTown", {.size = CANVAS, .shown = false});
     auto& town = node.Add<SceneTown>();
     BuildMenuScroll(town, node);
-    town.SetPanel(eTOWN_MENU::donate, BuildDonate(*town.menuParent));
-    town.SetPanel(eTOWN_MENU::todayLottery, BuildTodayLottery(*town.menuParent));
-    town.SetPanel(eTOWN_MENU::bank, BuildBank(*town.menuParent, overlays));
     town.menuSleep = &BuildSleepPanel(node);
     town.titleBar = &BuildTopBar(town, node);
     town.menuTitleBar = &kit::TitleBar(node, "menuTitleBar", TOP_BAR_BOTTOM);
