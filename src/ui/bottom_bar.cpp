@@ -1,6 +1,7 @@
 #include "ui/bottom_bar.h"
 
 #include "collections/attendance/attendance_record.h"
+#include "collections/cards/card.h"
 #include "collections/quests/quest.h"
 #include "mainscreen/scene_main.h"
 #include "mainscreen/stage/change_position.h"
@@ -9,15 +10,24 @@
 #include "ui/popups/popup_mgr.h"
 
 void BottomBar::Init() {
+    card->Init();
     option->Init();
     attendanceRecord->Init();
     SetActiveQuestText();
+    card->SetButton();
     option->SetButton();
     quest->SetButton();
 }
 
 void BottomBar::SetActiveQuestText() {
     image_new->SetShown(quest->AllCheck());
+}
+
+void BottomBar::OnClickCard() {
+    PopupMgr::Instance().RemovePopup();
+    PopupMgr::Instance().AddPopup(card->GetNode());
+    card->CheckAllCardLock();
+    card->SetTitle();
 }
 
 void BottomBar::OnClickOption() {

@@ -3,6 +3,7 @@
 #include "platform/scene/node.h"
 
 class AttendanceRecord;
+class Card;
 class ChangePosition;
 class Option;
 class QuestController;
@@ -11,6 +12,7 @@ class QuestController;
 class BottomBar : public Component {
 public:
     ChangePosition* changePos = nullptr;
+    Card* card = nullptr;
     Option* option = nullptr;
     QuestController* quest = nullptr;
     AttendanceRecord* attendanceRecord = nullptr;
@@ -21,6 +23,7 @@ public:
     /// Shows the badge while a quest can be claimed. Call it after anything that can finish one.
     void SetActiveQuestText();
 
+    void OnClickCard();
     void OnClickOption();
     void OnClickHouse();
     void OnClickQuest();

@@ -1,4 +1,5 @@
 #include "collections/attendance/attendance_record.h"
+#include "collections/cards/card.h"
 #include "collections/quests/quest.h"
 #include "mainscreen/stage/change_position.h"
 #include "ui/bottom_bar.h"
@@ -15,6 +16,7 @@ struct Entry {
 };
 
 constexpr Entry ENTRIES[] = {
+    {"btn_card", "Card", "icon/1f3b4", &BottomBar::OnClickCard},
     {"btn_quest", "Quest", "rewards/medals#2", &BottomBar::OnClickQuest},
     {"btn_attendanceRecord", "Attendance", "rewards/attendance#calendar", &BottomBar::OnClickAttendanceRecord},
     {"btn_move", "MoveCharacters", "ui/icons#move", &BottomBar::OnClickChangePos},
@@ -26,12 +28,14 @@ constexpr Entry ENTRIES[] = {
 BottomBar& BuildBottomBar(Node& parent, Node& overlays) {
     ChangePosition& changePos = BuildChangePosition(parent);
     QuestController& quest = BuildQuestPanel(parent);
+    Card& card = BuildCardAlbum(parent);
 
     Node& node = kit::Group(parent, "bottomBar", kit::Band(theme::BOTTOM_BAR_TOP, -CANVAS.y / 2));
     node.hittable = true;
     kit::Panel(node, "plate", {.at = {0, -16}, .size = node.size + Vec2{0, 32}, .color = theme::PLUM, .radius = 30});
     auto& bar = node.Add<BottomBar>();
     bar.changePos = &changePos;
+    bar.card = &card;
     bar.option = &BuildOption(overlays);
     bar.quest = &quest;
     bar.attendanceRecord = &BuildAttendanceRecord(overlays);

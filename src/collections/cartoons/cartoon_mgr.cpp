@@ -62,11 +62,16 @@ AllCartoon ReadCartoons(const std::string& path) {
 
 }  // namespace
 
-void CartoonMgr::Init() {
+CartoonMgr::CartoonMgr() {
     for (const auto& [kind, name] : FILES) {
-        AllCartoon& all = cartoonDataFileArr[static_cast<int>(kind)];
-        all = ReadCartoons(AssetPath("data/cartoons/") + name + ".json");
-        isUnlockCartoonArr[static_cast<int>(kind)].assign(all.cartoonList.size(), false);
+        cartoonDataFileArr[static_cast<int>(kind)] = ReadCartoons(AssetPath("data/cartoons/") + name + ".json");
+    }
+    Init();
+}
+
+void CartoonMgr::Init() {
+    for (int kind = 0; kind < std::ssize(cartoonDataFileArr); ++kind) {
+        isUnlockCartoonArr[kind].assign(cartoonDataFileArr[kind].cartoonList.size(), false);
     }
     for (const auto& [kind, count] : CARD_COUNTS) isUnlockCartoonArr[static_cast<int>(kind)].assign(count, false);
 }

@@ -64,8 +64,13 @@ public:
     std::array<std::vector<bool>, cartoonTypeLength> isUnlockCartoonArr;
     PopupCartoon* popupCartoon = nullptr;
 
-    /// Reads the files and locks everything; the records load after this.
+    /// Reads the files, so that layouts can count the stories.
+    CartoonMgr();
+    /// Locks everything; the records load after this.
     void Init();
+    /// How many stories or cards of a kind there are.
+    int Count(eCARTOON kind) const { return static_cast<int>(isUnlockCartoonArr[static_cast<int>(kind)].size()); }
+    bool IsUnlocked(eCARTOON kind, int index) const { return isUnlockCartoonArr[static_cast<int>(kind)].at(index); }
     const CartoonData& Cartoon(eCARTOON kind, int index) const;
     /// True when it was locked until now.
     bool Unlock(eCARTOON kind, int index);

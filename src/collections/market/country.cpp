@@ -56,7 +56,7 @@ void Country::Buy() {
 
 void Country::ShowCard() const {
     const auto& cartoons = CartoonMgr::Instance();
-    if (!cartoons.isUnlockCartoonArr[static_cast<int>(eCARTOON::country)][countryIndex]) return;
+    if (!cartoons.IsUnlocked(eCARTOON::country, countryIndex)) return;
     cartoons.popupCartoon->ShowCartoon("Country", countryIndex);
 }
 
