@@ -63,3 +63,21 @@ TEST_F(FeverEffectTest, TheGroupDanceRunsOnlyWhileAppliedInAFever) {
     Play("wait 25");
     EXPECT_FALSE(InStep());
 }
+
+TEST_F(FeverEffectTest, TheGaugeGainsATapAndDrainsSixASecondOnlyWhileTheScreenIsShown) {
+    StartAfterIntro();
+    auto& screen = SceneMain::Instance();
+    const auto points = [&] { return screen.fever->image_feverBar->fill * 100; };
+    for (int tap = 0; tap < 50; ++tap) screen.fever->AddFeverNumber();
+    for (int tap = 0; tap < 50; ++tap) DataMgr::Instance().AddCashByAutoTab();
+    EXPECT_NEAR(points(), 50, 0.01);
+    Play("wait 1");
+    EXPECT_NEAR(points(), 44, 1);
+
+    screen.GetNode().Hide();
+    Play("wait 3");
+    EXPECT_NEAR(points(), 44, 1);
+    screen.GetNode().Show();
+    Play("wait 1");
+    EXPECT_NEAR(points(), 38, 1);
+}

@@ -64,10 +64,14 @@ TEST_F(StageTest, EveryLineFitsItsBubbleOnTheStageInEveryLanguage) {
     for (const Language& language : LANGUAGES) {
         Languages::Instance().Select(language);
         for (int line = 0; line < 3 * std::ssize(stems); ++line) {
-            bubble.Say(Tr(stems[line / 3], line % 3), {300, 525});
-            bubble.GetNode().pose = {};
-            player.Inspect();
-            EXPECT_TRUE(Rect({-360, 0}, {360, 504}).Contains(bubble.body->CanvasRect().max));
+            // Below the fever gauge, and clear of the buttons that stand at each side.
+            for (const float x : {-300.f, 300.f}) {
+                bubble.Say(Tr(stems[line / 3], line % 3), {x, 525});
+                bubble.GetNode().pose = {};
+                player.Inspect();
+                const Rect area = bubble.body->CanvasRect();
+                EXPECT_TRUE(Rect({-262, 0}, {262, 504}).Contains(x < 0 ? area.min : area.max));
+            }
         }
     }
 }

@@ -12,6 +12,8 @@ constexpr Vec2 BUBBLE_PADDING{44, 22};
 constexpr float BUBBLE_MARGIN = 8;
 /// Below the fever gauge.
 constexpr float BUBBLE_CEILING = theme::TOP_BAR_BOTTOM - 54;
+/// Between the quick bar and the gold-buff and auto-touch buttons, which stand in a column at each side.
+constexpr float BUBBLE_REACH = 262;
 
 }  // namespace
 
@@ -19,7 +21,7 @@ void SpeechBubble::Say(std::string line, Vec2 point) {
     txt_dialog->Set(std::move(line));
     body->size = txt_dialog->Layout().extent + BUBBLE_PADDING;
 
-    const float reach = (CANVAS.x - body->size.x) / 2 - BUBBLE_MARGIN;
+    const float reach = std::max(BUBBLE_REACH - body->size.x / 2 - BUBBLE_MARGIN, 0.f);
     body->position.x = std::clamp(point.x, -reach, reach) - point.x;
     point.y = std::min(point.y, BUBBLE_CEILING - body->position.y - body->size.y);
     GetNode().SetWorldPosition(point);
