@@ -8,6 +8,9 @@
 #include "mainscreen/scene_main.h"
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
+#include "town/car_showroom/scene_town_car_showroom.h"
+#include "town/house/scene_town_house.h"
+#include "town/mall/scene_town_mall.h"
 #include "town/scene_town.h"
 #include "ui/bottom_bar.h"
 #include "ui/drag_threshold.h"
@@ -31,6 +34,13 @@ void AddManagers(Node& managers) {
     KeepServerTimer();
 }
 
+/// Each building's panel, under the town's.
+void BuildTownBuildings(SceneTown& town) {
+    town.SetPanel(eTOWN_MENU::house, BuildHouse(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::mall, BuildMall(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
+}
+
 void BuildInterface(Node& node, bool dev) {
     auto& ui = node.Add<UIMgr>();
     Node& screens = node.AddChild("screens");
@@ -38,7 +48,9 @@ void BuildInterface(Node& node, bool dev) {
     overlays.Add<PopupMgr>();
 
     ui.sceneMain = &BuildSceneMain(ui, screens);
-    ui.sceneTown = &BuildSceneTown(screens, overlays);
+    SceneTown& town = BuildSceneTown(screens, overlays);
+    BuildTownBuildings(town);
+    ui.sceneTown = &town;
     ui.bottomBar = &BuildBottomBar(screens, overlays);
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);
