@@ -12,6 +12,7 @@
 #include "town/house/scene_town_house.h"
 #include "town/mall/scene_town_mall.h"
 #include "town/scene_town.h"
+#include "town/venues/venues.h"
 #include "ui/bottom_bar.h"
 #include "ui/drag_threshold.h"
 #include "ui/input_mgr.h"
@@ -39,6 +40,7 @@ void BuildTownBuildings(SceneTown& town) {
     town.SetPanel(eTOWN_MENU::house, BuildHouse(*town.menuParent));
     town.SetPanel(eTOWN_MENU::mall, BuildMall(*town.menuParent));
     town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
+    BuildVenues(town);
 }
 
 void BuildInterface(Node& node, bool dev) {

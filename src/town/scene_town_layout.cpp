@@ -3,7 +3,6 @@
 #include "town/enter_menu.h"
 #include "town/scene_town.h"
 #include "town/scene_town_sleep.h"
-#include "town/venues/venues.h"
 #include "ui/kit/kit.h"
 #include "ui/title_bar.h"
 
@@ -69,7 +68,6 @@ SceneTown& BuildSceneTown(Node& parent, Node& overlays) {
     Node& node = kit::Group(parent, "sceneTown", {.size = CANVAS, .shown = false});
     auto& town = node.Add<SceneTown>();
     BuildMenuScroll(town, node);
-    BuildVenues(town);
     town.menuSleep = &BuildSleepPanel(node);
     town.titleBar = &BuildTopBar(town, node);
     town.menuTitleBar = &kit::TitleBar(node, "menuTitleBar", TOP_BAR_BOTTOM);

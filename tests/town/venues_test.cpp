@@ -102,7 +102,7 @@ TEST_F(VenueTest, AnItemAtTheCapIsStillAnnouncedAndStaysAtTheCap) {
     StartAfterIntro(setUp);
     const DataHouse& house = DataMgr::Instance().town.dataHouse;
     const int points = house.extraPoint;
-    const int item = GiveItem(SceneTown_Park::ITEMS);
+    const int item = GiveItem(BeggarItemData::PARK);
     ShowNewItem(item);
     Play("expect text defaultPopup " + Tr("BeggarItem", item));
     EXPECT_EQ(std::reduce(house.beggarItemCount.begin(), house.beggarItemCount.begin() + 6), 6 * 300);

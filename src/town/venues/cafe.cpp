@@ -89,7 +89,7 @@ void SceneTown_Cafe::ShowCoupon() {
 }
 
 void SceneTown_Cafe::GetNewItem() {
-    const int item = GiveItem(ITEMS);
+    const int item = GiveItem(BeggarItemData::CAFE);
     Stamps() = 0;
     DataMgr::Instance().Save();
     btn_getItem->GetNode().Hide();

@@ -11,7 +11,6 @@ class Text;
 class SceneTown_Cafe : public Venue {
 public:
     static constexpr double COST = 10000;
-    static constexpr ItemRange ITEMS{12, 6};
     static constexpr int STAMPS = 10;
 
     std::array<Button*, 3> btn_Arr{};

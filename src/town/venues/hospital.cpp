@@ -59,7 +59,7 @@ void SceneTown_Hospital::SetScriptPage() {
 
 void SceneTown_Hospital::OnClickHospital() {
     if (!Pay(COST)) return;
-    RollItem(ITEMS, ITEM_ODDS);
+    RollItem(BeggarItemData::HOSPITAL, ITEM_ODDS);
     DataMgr::Instance().Save();
     SetCartoon();
 }

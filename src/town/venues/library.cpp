@@ -32,7 +32,7 @@ void SceneTown_Library::SetCartoon() {
 }
 
 void SceneTown_Library::ReadBook() {
-    RollItem(ITEMS, ITEM_ODDS);
+    RollItem(BeggarItemData::LIBRARY, ITEM_ODDS);
     if (randomNum >= 0) DataMgr::Instance().Save();
     SetCartoon();
     const int book = Random::Range(0, BOOK_MAX);

@@ -5,7 +5,7 @@
 void SceneTown_Park::SetButton() {
     Venue::SetButton();
     btn_doExercise->onClick.Add(*this, [this] {
-        RollItem(ITEMS, ITEM_ODDS);
+        RollItem(BeggarItemData::PARK, ITEM_ODDS);
         if (randomNum >= 0) DataMgr::Instance().Save();
         SetCartoon();
     });

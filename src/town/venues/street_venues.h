@@ -10,7 +10,6 @@ class Text;
 /// Three foods, each with its own line; the visit's item is drawn as it begins and comes with the purchase.
 class SceneTown_SuperMarket : public Venue {
 public:
-    static constexpr ItemRange ITEMS{6, 6};
     static constexpr std::array<double, 3> costFoodArr{1000, 1500, 2000};
     static constexpr int ITEM_ODDS = 4;
 
@@ -32,7 +31,6 @@ private:
 /// Three treatments at one price, then the nurse and Pellwick talk it over.
 class SceneTown_Hospital : public Venue {
 public:
-    static constexpr ItemRange ITEMS{24, 6};
     static constexpr double COST = 10000;
     static constexpr int ITEM_ODDS = 3;
 
@@ -53,7 +51,6 @@ private:
 /// A film of three captioned scenes, or an ad for one mana.
 class SceneTown_Theater : public Venue {
 public:
-    static constexpr ItemRange ITEMS{18, 6};
     static constexpr double costMovie = 10000;
     static constexpr int ITEM_ODDS = 5;
 
@@ -79,7 +76,6 @@ private:
 /// A book at random, free; the story is on the book's right-hand page.
 class SceneTown_Library : public Venue {
 public:
-    static constexpr ItemRange ITEMS{33, 6};
     static constexpr int BOOK_MAX = 11;
     static constexpr int ITEM_ODDS = 3;
 
@@ -100,7 +96,6 @@ private:
 /// A stretch on the grass, free.
 class SceneTown_Park : public Venue {
 public:
-    static constexpr ItemRange ITEMS{0, 6};
     static constexpr int ITEM_ODDS = 2;
 
     Button* btn_doExercise = nullptr;

@@ -43,7 +43,7 @@ void SceneTown_SuperMarket::BuyFood(int index) {
     if (!Pay(costFoodArr[index])) return;
     itemIndex = index;
     if (itemDrawn) {
-        randomNum = GiveItem(ITEMS);
+        randomNum = GiveItem(BeggarItemData::SUPERMARKET);
         curState = eTOWN_STATE::getItem;
     }
     DataMgr::Instance().Save();

@@ -54,7 +54,7 @@ void SceneTown_Theater::SetScriptPage() {
 
 void SceneTown_Theater::ShowMovie() {
     if (!Pay(costMovie)) return;
-    RollItem(ITEMS, ITEM_ODDS);
+    RollItem(BeggarItemData::THEATER, ITEM_ODDS);
     DataMgr::Instance().Save();
     SetCartoon();
 }

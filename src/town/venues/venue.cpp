@@ -6,9 +6,9 @@
 #include "core/convert_unit.h"
 #include "core/data_mgr.h"
 #include "platform/base/random.h"
-#include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "platform/widgets/button.h"
+#include "town/house/scene_town_house.h"
 #include "ui/party_popper.h"
 #include "ui/popups/popup.h"
 #include "ui/sound_mgr.h"
@@ -27,7 +27,7 @@ void Venue::SetActiveFalseContents() {
     for (Node* node : contents) node->Hide();
 }
 
-void Venue::RollItem(ItemRange range, int n) {
+void Venue::RollItem(BeggarItemRange range, int n) {
     if (Roll(n)) randomNum = GiveItem(range);
 }
 
@@ -70,23 +70,17 @@ bool Roll(int n) {
     return Random::Range(0, n) == 0;
 }
 
-int GiveItem(ItemRange range) {
+int GiveItem(BeggarItemRange range) {
     const int index = range.first + Random::Range(0, range.count);
-    DataHouse& house = DataMgr::Instance().town.dataHouse;
-    int& count = house.beggarItemCount[index];
-    if (count < DataHouse::MAX_ITEM_COUNT) {
-        ++count;
-        // The n-th copy of an item is worth n points.
-        house.extraPoint += count;
-    }
+    SceneTown_House::Instance().beggarItemArr[index]->AddCount(1);
     return index;
 }
 
 void ShowNewItem(int index) {
     Celebrate();
-    Popup::Instance().ShowDefaultPopup(
-        Sprite(Indexed("town/items#", index)),
-        "<color=orange><size=50>" + Tr("BeggarItem", index) + "</size></color>\n" + Tr("GetNewItem"));
+    const std::string& name = SceneTown_House::Instance().beggarItemArr[index]->beggarItemName;
+    Popup::Instance().ShowDefaultPopup(BeggarItem::Picture(index),
+                                       "<color=orange><size=50>" + name + "</size></color>\n" + Tr("GetNewItem"));
 }
 
 std::string PriceLabel(std::string_view term, double price, std::string_view costTerm) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "collections/cartoons/cartoon_mgr.h"
+#include "town/house/beggar_item.h"
 #include "town/town_menu.h"
 #include "town/town_panel.h"
 
@@ -11,12 +12,6 @@ class Button;
 
 /// Where a venue's visit stands.
 enum class eTOWN_STATE { enter, getItem, doing, done, notBuySunday };
-
-/// The part of the house's item table that one venue hands out: its first item, and how many follow.
-struct ItemRange {
-    int first;
-    int count;
-};
 
 /// A building visited as a few dialog pages over its interior, with its own controls laid above the dialog.
 ///
@@ -42,7 +37,7 @@ protected:
     virtual void OnClickNext() { SetCartoon(); }
     void SetActiveFalseContents();
     /// The item of one visit in n, granted at once; the visit tells of it after its script.
-    void RollItem(ItemRange range, int n);
+    void RollItem(BeggarItemRange range, int n);
     /// The state after the script: the item's step when the visit won one.
     eTOWN_STATE AfterScript() const { return randomNum < 0 ? eTOWN_STATE::done : eTOWN_STATE::getItem; }
     /// The step that tells of the item won.
@@ -69,7 +64,7 @@ protected:
 /// True one time in n.
 bool Roll(int n);
 /// One more copy of a random item of the range, with the house's points for it; none past the cap. Its index.
-int GiveItem(ItemRange range);
+int GiveItem(BeggarItemRange range);
 /// The popup of an item just got.
 void ShowNewItem(int index);
 /// A button's label: its name, and beneath it what it costs.

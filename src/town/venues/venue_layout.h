@@ -39,6 +39,7 @@ void BuildHospital(SceneTown& town);
 void BuildTheater(SceneTown& town);
 void BuildLibrary(SceneTown& town);
 void BuildPark(SceneTown& town);
+void BuildAirport(SceneTown& town);
 void BuildFortune(SceneTown& town);
 void BuildTodayAcademy(SceneTown& town);
 void BuildCafe(SceneTown& town);

@@ -32,6 +32,7 @@ void BuildVenues(SceneTown& town) {
     BuildTodayAcademy(town);
     BuildFortune(town);
     BuildPark(town);
+    BuildAirport(town);
     BuildSuperMarket(town);
     BuildCafe(town);
     BuildTheater(town);
