@@ -36,9 +36,8 @@ void SceneTown_Fortune::SetCartoon() {
 void SceneTown_Fortune::Answer(double price, std::string_view title, std::string_view stem, int count) {
     if (!Pay(price)) return;
     DataMgr::Instance().Save();
-    randNum = Random::Range(0, count);
     txt_title->Set(Tr(title));
-    txt_dialog->Set(Tr(stem, randNum));
+    txt_dialog->Set(Tr(stem, Random::Range(0, count)));
     state = 1;
     SetActiveFalseContents();
     image_bg->Show();

@@ -31,5 +31,4 @@ private:
 
     /// 0 while the player chooses, 1 once the answer is shown.
     int state = 0;
-    int randNum = 0;
 };

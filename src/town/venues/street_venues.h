@@ -4,7 +4,6 @@
 
 #include "town/venues/venue.h"
 
-class Image;
 class Text;
 
 /// Three foods, each with its own line; the visit's item is drawn as it begins and comes with the purchase.

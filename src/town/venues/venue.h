@@ -11,13 +11,13 @@
 class Button;
 
 /// Where a venue's visit stands.
-enum class eTOWN_STATE { enter, getItem, doing, done, notBuySunday };
+enum class eTOWN_STATE { enter, getItem, doing, done };
 
 /// A building visited as a few dialog pages over its interior, with its own controls laid above the dialog.
 ///
 /// What is said is written on the venue's own copy of its building's page, taken afresh at every visit. Whatever a
-/// visit grants is granted with the payment and saved with it, so that the store never holds one without the other;
-/// the pages that follow only tell of it.
+/// visit grants is granted with its payment, or its free action, and saved with it: the store never holds one without
+/// the other. The pages that follow only tell of it.
 class Venue : public TownPanel {
 public:
     /// Shown by the visit's own steps; the building's next page, where it has pages to turn.
