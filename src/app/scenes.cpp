@@ -15,6 +15,7 @@
 #include "town/lottery/today_lottery.h"
 #include "town/mall/scene_town_mall.h"
 #include "town/scene_town.h"
+#include "town/venues/venues.h"
 #include "ui/bottom_bar.h"
 #include "ui/drag_threshold.h"
 #include "ui/input_mgr.h"
@@ -45,6 +46,7 @@ void BuildTownBuildings(SceneTown& town, Node& overlays) {
     town.SetPanel(eTOWN_MENU::bank, BuildBank(*town.menuParent, overlays));
     town.SetPanel(eTOWN_MENU::mall, BuildMall(*town.menuParent));
     town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
+    BuildVenues(town);
 }
 
 void BuildInterface(Node& node, bool dev) {

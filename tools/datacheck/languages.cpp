@@ -8,6 +8,7 @@
 #include "platform/base/strings.h"
 #include "platform/json/json.h"
 #include "platform/text/font.h"
+#include "town/venues/academy.h"
 
 namespace {
 
@@ -38,6 +39,19 @@ void Compare(const Language& language, const Terms& terms, const Terms& english,
     }
 }
 
+/// The academy's lines, which are shown as they stand, in Korean alone.
+std::string AcademyTexts() {
+    std::string texts;
+    for (const std::string& path : ListFiles(AssetPath("data/academy"), ".json")) {
+        for (const Element& element : jsonData::Load(path).elementList) texts += element.dialog + element.answer;
+    }
+    return texts;
+}
+
+void MeasureGlyphs(const std::string& text) {
+    for (const char32_t code : DecodeUtf8(Replace(text, "\n", ""))) Font::Instance().Measure(code);
+}
+
 }  // namespace
 
 void CheckLanguages() {
@@ -50,8 +64,7 @@ void CheckLanguages() {
         const Terms terms = LoadTerms(language);
         Compare(language, terms, english, language.code == "ko" ? koreanOnly : std::set<std::string>());
         Languages::Instance().Select(language);
-        for (const auto& [term, text] : terms) {
-            for (const char32_t code : DecodeUtf8(Replace(text, "\n", ""))) Font::Instance().Measure(code);
-        }
+        for (const auto& [term, text] : terms) MeasureGlyphs(text);
+        if (language.code == "ko") MeasureGlyphs(AcademyTexts());
     }
 }

@@ -1,0 +1,76 @@
+#include "town/venues/airport.h"
+
+#include <array>
+
+#include "core/data_mgr.h"
+#include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/lang/languages.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "town/house/scene_town_house.h"
+#include "ui/kit/kit.h"
+#include "ui/party_popper.h"
+#include "ui/popups/popup.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> SCRIPT{"AirportDialog1", "AirportDialog1-1", "AirportDialog2", "AirportDialog3"};
+constexpr Color SILHOUETTE{0, 0, 0, 1};
+
+}  // namespace
+
+void SceneTown_Airport::Init() {
+    kit::LabelOf(*btn_travel).Set(PriceLabel("AirportBtn", travelCost));
+}
+
+void SceneTown_Airport::SetButton() {
+    Venue::SetButton();
+    btn_travel->onClick.Add(*this, [this] { GoTravel(); });
+}
+
+void SceneTown_Airport::SetCartoon() {
+    using enum eTOWN_STATE;
+    SetActiveFalseContents();
+    switch (curState) {
+        case enter:
+            TakePage();
+            pageIndex = 0;
+            btn_travel->GetNode().Show();
+            curState = doing;
+            return ShowPage("AirportDialog0");
+        case doing:
+            btn_goNextPage->GetNode().Show();
+            photo->Show();
+            if (pageIndex + 1 == std::ssize(SCRIPT)) curState = getItem;
+            return ShowPage(SCRIPT[pageIndex++]);
+        case getItem: return TakePicture();
+        default: photo->Show(); return ShowPage("NothingToDo");
+    }
+}
+
+void SceneTown_Airport::GoTravel() {
+    if (!Pay(travelCost)) return;
+    // Never the street, which every house has from the start.
+    wallIndex = Random::Range(1, DataHouse::WALL_MAX);
+    int& owned = DataMgr::Instance().town.dataHouse.isWallArr[wallIndex];
+    newWall = Random::Range(0, 8) < GOOD_PHOTOS && owned == 0;
+    if (newWall) owned = 1;
+    DataMgr::Instance().Save();
+    image_travel->sprite = SceneTown_House::wallSpriteArr(wallIndex);
+    image_travel->color = SILHOUETTE;
+    Popup::Instance().ShowDefaultPopup(Icon(), Tr("FlyingToDestation"));
+    SetCartoon();
+}
+
+void SceneTown_Airport::TakePicture() {
+    photo->Show();
+    image_travel->color = Color{};
+    btn_goNextPage->GetNode().Show();
+    curState = eTOWN_STATE::done;
+    ShowPage(newWall ? "AirportTakePicture0" : "AirportTakePicture1");
+    if (!newWall) return;
+    Celebrate();
+    const std::string name = "<color=yellow>" + Tr("BG", wallIndex) + "</color>";
+    Popup::Instance().ShowDefaultPopup(image_travel->sprite, Replace(Tr("GetBG"), "{@}", name));
+}

@@ -1,0 +1,30 @@
+#include "core/data_mgr.h"
+#include "platform/widgets/button.h"
+#include "town/venues/street_venues.h"
+
+void SceneTown_Park::SetButton() {
+    Venue::SetButton();
+    btn_doExercise->onClick.Add(*this, [this] {
+        RollItem(BeggarItemData::PARK, ITEM_ODDS);
+        if (randomNum >= 0) DataMgr::Instance().Save();
+        SetCartoon();
+    });
+}
+
+void SceneTown_Park::SetCartoon() {
+    using enum eTOWN_STATE;
+    SetActiveFalseContents();
+    switch (curState) {
+        case enter:
+            TakePage();
+            btn_doExercise->GetNode().Show();
+            curState = doing;
+            return ShowPage("ParkDialog0");
+        case doing:
+            btn_goNextPage->GetNode().Show();
+            curState = AfterScript();
+            return ShowPage("ParkDialog1");
+        case getItem: return ShowItemStep();
+        default: return ShowPage("NothingToDo");
+    }
+}

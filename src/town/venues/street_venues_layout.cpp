@@ -1,0 +1,61 @@
+#include "platform/widgets/text.h"
+#include "town/venues/street_venues.h"
+#include "town/venues/venue_layout.h"
+
+namespace {
+
+constexpr float LEFT = -228;
+constexpr float RIGHT = 228;
+
+}  // namespace
+
+void BuildSuperMarket(SceneTown& town) {
+    auto& market = BuildVenuePanel<SceneTown_SuperMarket>(town, eTOWN_MENU::superMarket);
+    market.btn_buyFoodArr = {&ControlButton(market, "btn_buyKimbob", LEFT, {.term = "ConvenienceFood0"}),
+                             &ControlButton(market, "btn_buyNoodle", 0, {.term = "ConvenienceFood2"}),
+                             &ControlButton(market, "btn_buyHotba", RIGHT, {.term = "ConvenienceFood1"})};
+}
+
+void BuildHospital(SceneTown& town) {
+    auto& hospital = BuildVenuePanel<SceneTown_Hospital>(town, eTOWN_MENU::hospital);
+    hospital.btn_hospitalArr = {&ControlButton(hospital, "btn_hospital1", LEFT, {.term = "HospitalBtn0"}),
+                                &ControlButton(hospital, "btn_hospital2", 0, {.term = "HospitalBtn1"}),
+                                &ControlButton(hospital, "btn_hospital3", RIGHT, {.term = "HospitalBtn2"})};
+}
+
+void BuildTheater(SceneTown& town) {
+    auto& theater = BuildVenuePanel<SceneTown_Theater>(town, eTOWN_MENU::theater);
+    theater.btn_showMovie =
+        &ControlButton(theater, "btn_showMovie", -PAIR_X, {.term = "TheaterWatchMovie"}, PAIR_WIDTH);
+    theater.btn_showAds =
+        &ControlButton(theater, "btn_showAds", PAIR_X, {.term = "TheaterWatchAd", .tone = Tone::Info}, PAIR_WIDTH);
+    Node& screen = VenuePicture(theater, "image_theater", "town/venues#screen").GetNode();
+    theater.image_theater = &screen;
+    theater.txt_theater =
+        &kit::Label(screen, "txt_theater", {.at = {0, -150}, .size = {500, 72}, .fontSize = 24, .wrap = true});
+}
+
+void BuildLibrary(SceneTown& town) {
+    auto& library = BuildVenuePanel<SceneTown_Library>(town, eTOWN_MENU::library);
+    library.btn_readBook = &ControlButton(library, "btn_readBook", 0, {.term = "ReadBook", .icon = "icon/1f4d6"});
+    Node& book = VenuePicture(library, "image_library", "town/venues#book").GetNode();
+    library.image_library = &book;
+    library.txt_title = &kit::Label(
+        book, "txt_title", {.at = {-140, 60}, .size = {220, 180}, .fontSize = 32, .color = theme::INK, .wrap = true});
+    library.txt_page1 = &kit::Label(book, "txt_page1",
+                                    {.at = {146, 10},
+                                     .size = {236, 330},
+                                     .fontSize = 19,
+                                     .color = theme::INK,
+                                     .align = Align::Left,
+                                     .top = true,
+                                     .wrap = true});
+    library.txt_page2 =
+        &kit::Label(book, "txt_page2",
+                    {.at = {146, -170}, .size = {236, 30}, .fontSize = 19, .color = theme::INK, .align = Align::Left});
+}
+
+void BuildPark(SceneTown& town) {
+    auto& park = BuildVenuePanel<SceneTown_Park>(town, eTOWN_MENU::park);
+    park.btn_doExercise = &ControlButton(park, "btn_doExercise", 0, {.term = "DoExercise", .icon = "icon/1f938"});
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneTown;
+
+/// Lays out the venues and gives them to the town.
+void BuildVenues(SceneTown& town);

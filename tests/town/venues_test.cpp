@@ -1,0 +1,153 @@
+#include <numeric>
+
+#include "collections/cartoons/town_cartoon.h"
+#include "core/data_mgr.h"
+#include "platform/base/files.h"
+#include "platform/base/strings.h"
+#include "platform/lang/languages.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
+#include "support/game_test.h"
+#include "town/scene_town.h"
+#include "town/venues/academy.h"
+#include "town/venues/fortune.h"
+#include "town/venues/street_venues.h"
+#include "ui/ui_mgr.h"
+
+class VenueTest : public GameTest {
+protected:
+    /// Into the building from the town's map, past its story if one plays.
+    void Enter(std::string_view building) {
+        if (!UIMgr::Instance().IsTownShown()) Play("tap tab_town");
+        Play("tap map_" + std::string(building) + "\ntap enterMenu/btn_yes");
+        if (CartoonMgr::Instance().townCartoon->btn_skip->GetNode().IsShown()) Play("tap townCartoon/btn_skip");
+    }
+};
+
+struct Purchase {
+    eTOWN_MENU building;
+    const char* button;
+    double price;
+};
+
+// Exactly the price is refused and changes nothing; a coin more buys, and the store then holds the payment with what
+// it bought: the cafe's stamp, and for the others whatever item the visit won, with its points.
+TEST_F(VenueTest, APurchaseNeedsMoreThanItsPriceAndIsStoredWithWhatItBought) {
+    using enum eTOWN_MENU;
+    for (const Purchase& purchase :
+         {Purchase{superMarket, "btn_buyHotba", 2000}, Purchase{hospital, "btn_hospital2", 10000},
+          Purchase{theater, "btn_showMovie", 10000}, Purchase{fortune, "btn_purchaseFortune", 50000},
+          Purchase{fortune, "btn_choiceMenu", 100}, Purchase{cafe, "btn_latte", 10000}}) {
+        SCOPED_TRACE(purchase.button);
+        // Each round is another day in the same town.
+        StartAfterIntro("set cash double " + std::to_string(purchase.price) + "\nset townCurrentTime int 8\nset " +
+                        Indexed("isMenuDones", static_cast<int>(purchase.building)) + " bool false");
+        Enter(NameOf(purchase.building));
+        Play(std::string("tap ") + purchase.button + "\nexpect text defaultPopup " + Tr("LackOfMoney"));
+        Play("tap btn_defaultPopupYes\nexpect shown " + std::string(purchase.button));
+        EXPECT_EQ(DataMgr::Instance().cash, purchase.price);
+
+        DataMgr::Instance().cash = purchase.price + 1;
+        Play(std::string("tap ") + purchase.button + "\nexpect hidden " + purchase.button);
+        const DataHouse& house = DataMgr::Instance().town.dataHouse;
+        const int points = house.extraPoint;
+        EXPECT_EQ(points, DataHouse::START_POINTS + house.GetTotalItemPointCount());
+        Play("kill\nexpect key cash 1\nexpect key extraPoint " + std::to_string(points));
+        Play(std::string("expect key cafeRepeatNum ") + (purchase.building == cafe ? "1" : "0"));
+    }
+}
+
+TEST_F(VenueTest, TheTenthStampOffersTheItemAndAFullCardStaysFullUntilSwapped) {
+    StartAfterIntro("set cash double 100000\nset cafeRepeatNum int 9");
+    Enter("cafe");
+    Play("tap btn_cocoa\ntap btn_goNextPage\ntap btn_goNextPage\nexpect text txt_couponinfo 10 / 10");
+    EXPECT_EQ(DataMgr::Instance().town.cafeRepeatNum, 10);
+    Play("tap btn_getItem\nexpect shown defaultPopup\nexpect text txt_couponinfo 0 / 10");
+    const DataHouse& house = DataMgr::Instance().town.dataHouse;
+    EXPECT_EQ(std::reduce(house.beggarItemCount.begin() + 12, house.beggarItemCount.begin() + 18), 1);
+    Play("kill\nexpect key cafeRepeatNum 0\nexpect key extraPoint 11");
+
+    StartAfterIntro("set cafeRepeatNum int 10\nset isMenuDones10 bool false");
+    Enter("cafe");
+    Play("tap btn_lemonTea\ntap btn_goNextPage\ntap btn_goNextPage\nexpect shown btn_getItem");
+    EXPECT_EQ(DataMgr::Instance().town.cafeRepeatNum, 10);
+}
+
+TEST_F(VenueTest, OnlyKoreanOffersTheGagAndTheConversation) {
+    StartAfterIntro();
+    Enter("todayAcademy");
+    Play("expect hidden btn_gag\nexpect hidden btn_conversation\ntap btn_wiseSaying\nexpect hidden btn_wiseSaying");
+    Play("expect shown txt_question\nexpect hidden txt_answer\ntap btn_goNextPage\nexpect hidden btn_goNextPage");
+
+    Languages::Instance().Select(*FindLanguage("ko"));
+    Play("quit");
+    StartAfterIntro("set isMenuDones2 bool false");
+    Enter("todayAcademy");
+    Play("tap btn_gag\nexpect shown txt_answer\nexpect hidden btn_conversation");
+}
+
+TEST_F(VenueTest, TheTheaterAdEndsTheVisitAndItsManaComesOnceWithThePopup) {
+    StartAfterIntro();
+    const int mana = DataMgr::Instance().mana;
+    Enter("theater");
+    Play("tap btn_showAds\nwait 5.2\nexpect text defaultPopup Thanks for watching\nexpect hidden btn_showMovie");
+    EXPECT_EQ(DataMgr::Instance().mana, mana);
+    Play("tap btn_defaultPopupYes\nexpect text townCartoon That's all for today");
+    Play("expect key mana " + std::to_string(mana + 1));
+}
+
+TEST_F(VenueTest, AnItemAtTheCapIsStillAnnouncedAndStaysAtTheCap) {
+    std::string setUp;
+    for (int i = 0; i < 6; ++i) setUp += Indexed("set beggarItemCount", i) + " int 300\n";
+    StartAfterIntro(setUp);
+    const DataHouse& house = DataMgr::Instance().town.dataHouse;
+    const int points = house.extraPoint;
+    const int item = GiveItem(BeggarItemData::PARK);
+    ShowNewItem(item);
+    Play("expect text defaultPopup " + Tr("BeggarItem", item));
+    EXPECT_EQ(std::reduce(house.beggarItemCount.begin(), house.beggarItemCount.begin() + 6), 6 * 300);
+    EXPECT_EQ(house.extraPoint, points);
+}
+
+TEST_F(VenueTest, TheSchoolShowsItsClassroomAndLeavingItReturnsToTheMap) {
+    StartAfterIntro();
+    Enter("School");
+    Play("expect text townCartoon/txt_dialog Class is in session\ntap menuTitleBar/btn_close");
+    Play("expect shown map_School\nexpect hidden townCartoon\nexpect hidden menuTitleBar");
+    DataMgr::Instance().town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::School)] = false;
+    Enter("School");
+    Play("key back\nexpect shown map_School\nexpect hidden townCartoon");
+}
+
+// Any of them may be drawn, in any language: each must fit where it is shown.
+TEST_F(VenueTest, EveryFortuneLunchSayingStoryAndLessonFitsItsBox) {
+    StartAfterIntro();
+    SceneTown& town = SceneTown::Instance();
+    auto& fortune = *static_cast<SceneTown_Fortune*>(town.Panel(eTOWN_MENU::fortune));
+    auto& library = *static_cast<SceneTown_Library*>(town.Panel(eTOWN_MENU::library));
+    auto& academy = *static_cast<SceneTown_TodayAcademy*>(town.Panel(eTOWN_MENU::todayAcademy));
+    const auto expectFit = [](Text& box, const std::string& text) {
+        box.Set(text);
+        EXPECT_TRUE(box.Layout().fits) << text;
+    };
+    for (const Language& language : LANGUAGES) {
+        Languages::Instance().Select(language);
+        const bool korean = language.code == "ko";
+        for (int i = 0; i < (korean ? SceneTown_Fortune::KOREAN_FORTUNES : 10); ++i)
+            expectFit(*fortune.txt_dialog, Tr("FortuneEvent", i));
+        for (int i = 0; i < 10; ++i) expectFit(*fortune.txt_dialog, Tr("FortuneMenu", i));
+        for (int i = 0; i < (korean ? SceneTown_TodayAcademy::KOREAN_WISE_SAYINGS : 10); ++i)
+            expectFit(*academy.txt_question, Tr("WiseSaying", i));
+        for (int i = 0; i < SceneTown_Library::BOOK_MAX; ++i) {
+            expectFit(*library.txt_title, Tr("Library", i));
+            expectFit(*library.txt_page1, Tr("LibraryStory", i));
+        }
+    }
+    Languages::Instance().Select(*FindLanguage("ko"));
+    for (const char* file : {"gags", "conversations"}) {
+        for (const Element& element : jsonData::Load(AssetPath("data/academy/") + file + ".json").elementList) {
+            expectFit(*academy.txt_question, element.dialog);
+            expectFit(*academy.txt_answer, element.answer);
+        }
+    }
+}
