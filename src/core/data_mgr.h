@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/records/data_fish.h"
 #include "core/records/data_main.h"
 #include "core/records/data_option.h"
+#include "core/records/data_ssah.h"
 #include "platform/base/geometry.h"
 #include "platform/base/singleton.h"
 #include "platform/scene/component.h"
@@ -34,6 +36,8 @@ public:
 
     DataMain main;
     DataOption option;
+    DataFish m_DataFish;
+    DataSsah Ssah;
 
     void Init();
     void Save();
@@ -82,7 +86,7 @@ private:
     void Assign();
     void Load();
     void InitData();
-    std::vector<BaseData*> Roots() { return {&main, &option}; }
+    std::vector<BaseData*> Roots() { return {&main, &option, &m_DataFish, &Ssah}; }
 
     void SetTotalTabBuff();
     void SetTotalSecondsBuff();
