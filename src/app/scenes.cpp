@@ -8,6 +8,7 @@
 #include "mainscreen/scene_main.h"
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
+#include "town/scene_town.h"
 #include "ui/bottom_bar.h"
 #include "ui/drag_threshold.h"
 #include "ui/input_mgr.h"
@@ -37,6 +38,7 @@ void BuildInterface(Node& node, bool dev) {
     overlays.Add<PopupMgr>();
 
     ui.sceneMain = &BuildSceneMain(ui, screens);
+    ui.sceneTown = &BuildSceneTown(screens, overlays);
     ui.bottomBar = &BuildBottomBar(screens, overlays);
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);

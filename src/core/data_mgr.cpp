@@ -30,6 +30,7 @@ void DataMgr::InitData() {
     SetCashPerTab(main.dataBeggar.beggar->currentCashPerTab);
     SetCashPerSeconds();
     SetTotalBuff();
+    town.dataHouse.CheckBug();
 }
 
 void DataMgr::Save() {
@@ -78,6 +79,12 @@ void DataMgr::AddGoldmana(int amount) {
 void DataMgr::AddManaAndGoldmana(int manaAmount, int goldmanaAmount) {
     goldmana += goldmanaAmount;
     AddMana(manaAmount);
+}
+
+bool DataMgr::CheckHaveFish() {
+    constexpr const char* FISHES[] = {"RedFish",     "YellowFish", "CommonMola", "Crab",  "JellyFish",
+                                      "Hippocampus", "Octopus",    "Bluemarlin", "Shark", "Whale"};
+    return std::ranges::any_of(FISHES, [](const char* fish) { return BaseData::LoadInt(fish, 0) > 0; });
 }
 
 DataMgr::LanguageIndex DataMgr::GetLanguage() {

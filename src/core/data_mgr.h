@@ -4,6 +4,7 @@
 #include "core/records/data_main.h"
 #include "core/records/data_option.h"
 #include "core/records/data_ssah.h"
+#include "core/records/data_town.h"
 #include "platform/base/geometry.h"
 #include "platform/base/singleton.h"
 #include "platform/scene/component.h"
@@ -35,6 +36,7 @@ public:
     double secondsBuff = 0;
 
     DataMain main;
+    DataTown town;
     DataOption option;
     DataFish m_DataFish;
     DataSsah Ssah;
@@ -57,6 +59,8 @@ public:
     void AddManaAndGoldmana(int manaAmount, int goldmanaAmount);
 
     static LanguageIndex GetLanguage();
+    /// Whether a fish has ever been caught and kept, as the store has it.
+    static bool CheckHaveFish();
 
     // data_mgr_income.cpp
     void SetCashPerTab(double amount) { cashPerTab = amount; }
@@ -86,7 +90,7 @@ private:
     void Assign();
     void Load();
     void InitData();
-    std::vector<BaseData*> Roots() { return {&main, &option, &m_DataFish, &Ssah}; }
+    std::vector<BaseData*> Roots() { return {&main, &town, &option, &m_DataFish, &Ssah}; }
 
     void SetTotalTabBuff();
     void SetTotalSecondsBuff();
@@ -96,6 +100,7 @@ private:
     Routine Repeat(Ticks period, void (DataMgr::*step)());
     void IncreaseCashPerSeconds();
     void AutoSave();
+    /// Also the bank's interest, and the town's clock texts.
     void IncreaseTaxAndDecreaseAdCooltime();
 
     // data_mgr_market.cpp

@@ -37,6 +37,7 @@ void DataMgr::SetTotalTabBuff() {
     tabBuff += main.dataCompany.TabBuff();
     tabBuff += main.dataCanPower.cashPerTabBuff * 0.01;
     tabBuff += main.dataDoll.TabBuff();
+    tabBuff += town.dataHouse.tabBuffPoint * 0.01;
 }
 
 void DataMgr::SetTotalSecondsBuff() {
@@ -44,6 +45,7 @@ void DataMgr::SetTotalSecondsBuff() {
     secondsBuff += main.dataCompany.SecondsBuff();
     secondsBuff += main.dataCanPower.cashPerSecondsBuff * 0.01;
     secondsBuff += main.dataDoll.SecondsBuff();
+    secondsBuff += town.dataHouse.secondsBuffPoint * 0.01;
 }
 
 double DataMgr::TabMultiplier() const {
@@ -76,7 +78,7 @@ double DataMgr::GetSecondsBuff() const {
 }
 
 double DataMgr::GetRewardBuff() const {
-    return main.dataDoll.RewardPercent();
+    return main.dataDoll.RewardPercent() + town.dataHouse.rewardBuffPoint;
 }
 
 double DataMgr::CashByRemainTime() const {

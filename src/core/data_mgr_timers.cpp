@@ -43,7 +43,9 @@ void DataMgr::AutoSave() {
 void DataMgr::IncreaseTaxAndDecreaseAdCooltime() {
     main.dataCountry.totalTax += main.dataCountry.taxPerSeconds;
     main.dataItem.CountDown();
+    town.dataBank.AddInterestRate();
     SceneMain::Instance().SetText();
+    if (BaseUI* sceneTown = UIMgr::Instance().sceneTown) sceneTown->SetText();
 }
 
 void DataMgr::AddCashByAutoTab() {

@@ -46,6 +46,7 @@ void SceneMain::Init() {
     ForEachTab(&BaseUI::Init);
     quickItem->Init();
     kids->Init();
+    txt_remainTime->GetNode().Hide();
     ForEachTab(&BaseUI::SetButton);
     quickItem->SetButton();
     SetText();

@@ -9,9 +9,11 @@ class Actor;
 class Beggar;
 class CharacterDialog;
 class Fever;
+class Image;
 class Kids;
 class SceneMain_Background;
 class SceneMain_QuickItem;
+class Text;
 class TitleBar;
 class UIMgr;
 
@@ -45,6 +47,9 @@ public:
     Kids* kids = nullptr;
     CharacterDialog* characterDialog = nullptr;
     Fever* fever = nullptr;
+    /// On the town's button: its icon, by day or night, and the night's countdown.
+    Image* image_townIcon = nullptr;
+    Text* txt_remainTime = nullptr;
 
     // A big boost sets both flags of its kind.
     bool onBoostCashPerTab = false;

@@ -6,7 +6,9 @@
 #include "mainscreen/stage/coin_spawner.h"
 #include "platform/animation/animator.h"
 #include "platform/lang/languages.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "town/scene_town.h"
 #include "ui/bottom_bar.h"
 
 void UIMgr::Init() {
@@ -24,6 +26,12 @@ void UIMgr::SetText() {
     txt_goldenMana->Set(std::to_string(data.goldmana));
     txt_cashPerTab->Set(ConvertUnit::SetUnitForCash(data.GetTotalCashPerTab()) + Tr("PerClick"));
     txt_cashPerSeconds->Set(ConvertUnit::SetUnitForCash(data.GetTotalCashPerSeconds()) + Tr("PerSec"));
+}
+
+void UIMgr::ChangeTitleIconSetSleep(bool isSleep) const {
+    SceneTown::Instance().image_titleBarIcon->sprite = isSleep ? "icon/1f319" : "icon/2600";
+    sceneMain->image_townIcon->sprite = isSleep ? "icon/1f303" : InfoOf(eMENU::town).icon;
+    sceneMain->txt_remainTime->GetNode().SetShown(isSleep);
 }
 
 void UIMgr::SetClickPerTabText() {

@@ -33,6 +33,8 @@ public:
     void SetText();
     /// Pops up the money of one tap.
     void SetClickPerTabText();
+    /// The town's icons by day or by night, and the night's countdown on the main screen.
+    void ChangeTitleIconSetSleep(bool isSleep) const;
     bool IsTownShown() const { return sceneTown && sceneTown->GetNode().IsShown(); }
 };
 

@@ -1,5 +1,7 @@
 #include "collections/cartoons/cartoon_mgr.h"
 
+#include "collections/cartoons/town_cartoon.h"
+
 #include "core/records/data_company.h"
 #include "core/records/data_country.h"
 #include "core/records/data_wealth.h"
@@ -78,6 +80,14 @@ void CartoonMgr::Init() {
 
 const CartoonData& CartoonMgr::Cartoon(eCARTOON kind, int index) const {
     return cartoonDataFileArr.at(static_cast<int>(kind)).cartoonList.at(index);
+}
+
+int CartoonMgr::CartoonCount(eCARTOON kind) const {
+    return static_cast<int>(cartoonDataFileArr.at(static_cast<int>(kind)).cartoonList.size());
+}
+
+void CartoonMgr::CloseTownCartoon() const {
+    townCartoon->GetNode().Hide();
 }
 
 bool CartoonMgr::Unlock(eCARTOON kind, int index) {

@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 
 class PopupCartoon;
+class TownCartoon;
 
 /// The last three are cards, which have no file. The numbers are part of the save's keys.
 enum class eCARTOON {
@@ -63,6 +64,7 @@ public:
     std::array<AllCartoon, static_cast<int>(eCARTOON::country)> cartoonDataFileArr;
     std::array<std::vector<bool>, cartoonTypeLength> isUnlockCartoonArr;
     PopupCartoon* popupCartoon = nullptr;
+    TownCartoon* townCartoon = nullptr;
 
     /// Reads the files, so that layouts can count the stories.
     CartoonMgr();
@@ -72,6 +74,8 @@ public:
     int Count(eCARTOON kind) const { return static_cast<int>(isUnlockCartoonArr[static_cast<int>(kind)].size()); }
     bool IsUnlocked(eCARTOON kind, int index) const { return isUnlockCartoonArr[static_cast<int>(kind)].at(index); }
     const CartoonData& Cartoon(eCARTOON kind, int index) const;
+    int CartoonCount(eCARTOON kind) const;
+    void CloseTownCartoon() const;
     /// True when it was locked until now.
     bool Unlock(eCARTOON kind, int index);
     void DebugAllCardOpen();

@@ -1,0 +1,156 @@
+#include "core/records/data_town_buildings.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "core/data_mgr.h"
+#include "platform/base/strings.h"
+#include "platform/clock/clock.h"
+
+namespace {
+
+constexpr double FREE_COST_GROWTH = 1.03;
+constexpr double INTEREST_PER_SECOND = 0.000001;
+
+}  // namespace
+
+void DataDonate::Save() {
+    SaveBool("buyFood", buyFood);
+    for (int i = 0; i < DONATE_MAX_NUM; ++i) SaveInt(Indexed("donateLevel", i), donateLevel[i]);
+    SaveInt("donatePoint", point);
+    SaveInt("freeLevel", freeLevel);
+}
+
+void DataDonate::Load() {
+    buyFood = LoadBool("buyFood", false);
+    for (int i = 0; i < DONATE_MAX_NUM; ++i) donateLevel[i] = LoadInt(Indexed("donateLevel", i), 0, {0, 1});
+    point = LoadInt("donatePoint", 0, COUNT_BOUNDS);
+    freeLevel = LoadInt("freeLevel", 0, COUNT_BOUNDS);
+    CalculateFree();
+}
+
+// In double precision throughout: in single precision the price would turn infinite after some three thousand
+// donations, and no amount could pay it again.
+void DataDonate::CalculateFree() {
+    freeCost = std::pow(FREE_COST_GROWTH, freeLevel) * FREE_BASE_COST;
+}
+
+double DataDonate::GetTotalFree() const {
+    double total = 0;
+    for (int level = 0; level < freeLevel; ++level) total += std::pow(FREE_COST_GROWTH, level) * FREE_BASE_COST;
+    return total;
+}
+
+double DataDonate::GetTotalDonate() const {
+    double total = GetTotalFree();
+    for (int i = 0; i < DONATE_MAX_NUM; ++i) total += donateLevel[i] * DONATE_COSTS[i];
+    return total;
+}
+
+void DataHouse::Save() {
+    SaveInt("extraPoint", extraPoint);
+    SaveInt("tabBuffPoint", tabBuffPoint);
+    SaveInt("secondsBuffPoint", secondsBuffPoint);
+    SaveInt("rewardBuffPoint", rewardBuffPoint);
+    for (int i = 0; i < BEGGAR_ITEM_MAX; ++i) SaveInt(Indexed("beggarItemCount", i), beggarItemCount[i]);
+    for (int i = 0; i < WALL_MAX; ++i) SaveInt(Indexed("isWallArr", i), isWallArr[i]);
+}
+
+void DataHouse::Load() {
+    extraPoint = LoadInt("extraPoint", START_POINTS, COUNT_BOUNDS);
+    tabBuffPoint = LoadInt("tabBuffPoint", 0, COUNT_BOUNDS);
+    secondsBuffPoint = LoadInt("secondsBuffPoint", 0, COUNT_BOUNDS);
+    rewardBuffPoint = LoadInt("rewardBuffPoint", 0, COUNT_BOUNDS);
+    for (int i = 0; i < WALL_MAX; ++i) isWallArr[i] = LoadInt(Indexed("isWallArr", i), 0, {0, 2});
+}
+
+int DataHouse::GetTotalItemPointCount() const {
+    return std::accumulate(beggarItemCount.begin(), beggarItemCount.end(), 0,
+                           [](int sum, int count) { return sum + GetBuffPoint(count); });
+}
+
+int DataHouse::GetTotalItemCount() const {
+    return std::accumulate(beggarItemCount.begin(), beggarItemCount.end(), 0);
+}
+
+void DataHouse::CheckBug() {
+    for (int i = 0; i < BEGGAR_ITEM_MAX; ++i) {
+        beggarItemCount[i] = LoadInt(Indexed("beggarItemCount", i), 0, {0, MAX_ITEM_COUNT});
+    }
+    const int earned = GetTotalBuffPoint();
+    if (extraPoint + tabBuffPoint + secondsBuffPoint + rewardBuffPoint - START_POINTS != earned) {
+        tabBuffPoint = secondsBuffPoint = rewardBuffPoint = 0;
+        extraPoint = earned + START_POINTS;
+    }
+    SaveInt("extraPoint", extraPoint);
+    SaveInt("tabBuffPoint", tabBuffPoint);
+    SaveInt("secondsBuffPoint", secondsBuffPoint);
+    SaveInt("rewardBuffPoint", rewardBuffPoint);
+}
+
+void DataBank::Save() {
+    for (int i = 0; i < BANK_MAX_NUM; ++i) SaveBool(Indexed("bankButton", i), bankButton[i]);
+    SaveDouble("totalDeposit", totalDeposit);
+    SaveDouble("interestRate", interestRate);
+    SaveInt("enterBankCount", enterBankCount);
+}
+
+void DataBank::Load() {
+    for (int i = 0; i < BANK_MAX_NUM; ++i) bankButton[i] = LoadBool(Indexed("bankButton", i), false);
+    totalDeposit = std::max(LoadDouble("totalDeposit", 0), 0.0);
+    interestRate = std::max(LoadDouble("interestRate", 0), 0.0);
+    enterBankCount = LoadInt("enterBankCount", 0, COUNT_BOUNDS);
+}
+
+// In double precision: a deposit beyond single precision's range would otherwise earn an infinite interest.
+void DataBank::AddInterestRate() {
+    interestRate += RoundToEven(totalDeposit * INTEREST_PER_SECOND);
+}
+
+void DataSleep::Save() {
+    SaveDate("startSleepTime", startSleepTime);
+    SaveBool("isSleep", isSleep);
+}
+
+void DataSleep::Load() {
+    startSleepTime = LoadDate("startSleepTime", Clock::SteadyNow());
+    isSleep = LoadBool("isSleep", false);
+}
+
+void DataMall::Init() {
+    Arr.clear();
+    for (int i = 0; i < clothLength; ++i) {
+        if (clothState[i] == 1) Arr.push_back(i);
+    }
+}
+
+void DataMall::Save() {
+    for (int i = 0; i < clothLength; ++i) SaveInt(Indexed("clothState", i), clothState[i]);
+    SaveInt("selectCloth", selectedId);
+}
+
+void DataMall::Load() {
+    for (int i = 0; i < clothLength; ++i) clothState[i] = LoadInt(Indexed("clothState", i), 0, {0, 1});
+    selectedId = LoadInt("selectCloth", -1, {-1, clothLength - 1});
+}
+
+void DataFarm::Save() {
+    for (int i = 0; i < plantsLength; ++i) {
+        SaveInt(Indexed("openPlants", i), plantsArr[i].openState);
+        SaveInt(Indexed("currentTime", i), plantsArr[i].currentTime);
+        SaveInt(Indexed("PrevTime", i), plantsArr[i].currentTime);
+    }
+}
+
+void DataFarm::Load() {
+    for (int i = 0; i < plantsLength; ++i) {
+        Plants& plot = plantsArr[i];
+        plot.openState = LoadInt(Indexed("openPlants", i), 0, {0, 1});
+        plot.currentTime = LoadInt(Indexed("currentTime", i), 0, {0, FULL_GROWN});
+        plot.PrevTime = LoadInt(Indexed("PrevTime", i), plot.currentTime, {0, FULL_GROWN});
+    }
+}
+
+int DataHouse::GetTotalBuffPoint() const {
+    return GetTotalItemPointCount() + DataMgr::Instance().town.dataDonate.point;
+}

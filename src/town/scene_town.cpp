@@ -1,0 +1,259 @@
+#include "town/scene_town.h"
+
+#include "collections/cartoons/cartoon_mgr.h"
+#include "collections/cartoons/popup_cartoon.h"
+#include "collections/cartoons/town_cartoon.h"
+#include "core/config.h"
+#include "core/convert_unit.h"
+#include "core/data_mgr.h"
+#include "mainscreen/beggar/beggar.h"
+#include "mainscreen/fever/fever.h"
+#include "mainscreen/scene_main.h"
+#include "platform/analytics/analytics.h"
+#include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/text.h"
+#include "services/ads/cooltime_object.h"
+#include "town/enter_menu.h"
+#include "town/scene_town_sky.h"
+#include "town/scene_town_sleep.h"
+#include "town/town_panel.h"
+#include "ui/bottom_bar.h"
+#include "ui/kit/theme.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_mgr.h"
+#include "ui/sound_mgr.h"
+#include "ui/title_bar.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+/// The icon of the map's refusals.
+constexpr const char* MENU_DONE_SPRITE = "icon/1f6ab";
+
+DataTown& Town() {
+    return DataMgr::Instance().town;
+}
+
+Sprite PictureOf(eTOWN_MENU menu) {
+    return Sprite(std::string("town/buildings/") + std::string(NameOf(menu)));
+}
+
+}  // namespace
+
+template <class Step>
+void SceneTown::ForEachPanel(Step step) {
+    for (TownPanel* panel : menuArr) {
+        if (panel) step(*panel);
+    }
+}
+
+void SceneTown::SetPanel(eTOWN_MENU menu, TownPanel& panel) {
+    menuArr[static_cast<int>(menu)] = &panel;
+    Node& picture = *btn_mainArr[static_cast<int>(menu)];
+    picture.Add<Button>().onClick.Add(*this, [this, menu] { OnClickBuilding(menu); });
+}
+
+void SceneTown::Init() {
+    menuSleep->Init();
+    ForEachPanel([](BaseUI& panel) { panel.Init(); });
+    for (int i = 0; i < TOWN_MENU_COUNT; ++i) TintBuilding(eTOWN_MENU(i));
+    SetText();
+    SetButton();
+    CheckSleep();
+}
+
+void SceneTown::SetButton() {
+    menuSleep->SetButton();
+    ForEachPanel([](BaseUI& panel) { panel.SetButton(); });
+    btn_goSceneMain->onClick.Add(*this, [this] {
+        CheckSleep();
+        PopupMgr::Instance().Close(GetNode());
+    });
+    btn_nextDay->onClick.Add(*this, [this] { OnClickNextDay(); });
+}
+
+void SceneTown::SetText() {
+    const auto& data = DataMgr::Instance();
+    const DataTown& town = data.town;
+    std::string date = std::to_string(town.townTotalDay) + Tr("Date") + "<color=red>" +
+                       ConvertUnit::SetTownCurrentDay(town.townCurrentDay) + "</color> " +
+                       ConvertUnit::SetTownCurrentTime(town.townCurrentTime);
+    if (data.main.dataItem.townvip) date += "<color=yellow> [VIP]</color>";
+    txt_townTotalDay->Set(std::move(date));
+    txt_mana->Set(std::to_string(data.mana) + Tr("Cnt"));
+    txt_goldMana->Set(std::to_string(data.goldmana) + Tr("Cnt"));
+    menuSleep->SetText();
+    ForEachPanel([](BaseUI& panel) { panel.SetText(); });
+}
+
+void SceneTown::OnShow() {
+    CheckSleep();
+    if (Town().dataSleep.isSleep) return btn_goSceneMain->GetNode().Show();
+    menuSleep->GetNode().Hide();
+    SetChangeMain();
+    if (SceneTown_Sky::Exists()) SceneTown_Sky::Instance().ChangeSound();
+    SetText();
+}
+
+void SceneTown::OnHide() {
+    GoSceneMain();
+}
+
+void SceneTown::GoSceneMain() {
+    auto& sound = SoundMgr::Instance();
+    auto& screen = SceneMain::Instance();
+    sound.PlayBg(screen.fever->isFever ? eBG_SOUND::fever : eBG_SOUND::main);
+    // Only the town: what lies beneath it on the stack is none of its business.
+    PopupMgr::Instance().Close(GetNode());
+    screen.GetNode().Show();
+    UIMgr::Instance().bottomBar->GetNode().Show();
+    screen.beggar->ChangeAnim(Town().dataMall.selectedId + 1);
+}
+
+void SceneTown::SetChangeMain() {
+    menuTitleBar->GetNode().Hide();
+    btn_goSceneMain->GetNode().Show();
+    _bottomBtns->Show();
+    menuScroll->SetContent(main);
+}
+
+void SceneTown::SetChangeMenu(eTOWN_MENU menu, bool scrollActive) {
+    menuTitleBar->SetAndActiveTitleBar(Indexed("TownName", static_cast<int>(menu)), PictureOf(menu));
+    btn_goSceneMain->GetNode().Hide();
+    _bottomBtns->Hide();
+    menuScroll->SetContent(scrollActive ? &Panel(menu)->GetNode() : nullptr);
+}
+
+void SceneTown::ChangeMenu(eTOWN_MENU menu) {
+    using enum eTOWN_MENU;
+    TownPanel* panel = Panel(menu);
+    if (!panel) return;
+    main->Hide();
+    PopupMgr::Instance().AddPopup(panel->GetNode());
+    switch (menu) {
+        case house:
+            SetChangeMenu(menu, false);
+            menuSleep->GetNode().Hide();
+            break;
+        case donate: SetChangeMenu(menu, true); break;
+        case ParkingLot: SetChangeMenu(menu, false); break;
+        case mall:
+        case CarShowroom:
+        case Ssah:
+            SetChangeMenu(menu, true);
+            AddTownTime();
+            SetActiveMenuDone(menu);
+            break;
+        default: EnterBuilding(menu); break;
+    }
+    if (SceneTown_Sky::Exists() && GetNode().IsShown()) SceneTown_Sky::Instance().ChangeSound();
+    SetText();
+    Analytics::LogEvent("Town_" + std::string(NameOf(menu)));
+    DataMgr::Instance().Save();
+}
+
+void SceneTown::EnterBuilding(eTOWN_MENU menu) {
+    // The lucky can's and the theatre's ads count down while the player is away from the shop.
+    CooltimeObject::RefreshAll();
+    SetChangeMenu(menu, false);
+    AddTownTime();
+    SetActiveMenuDone(menu);
+    ShowTownEnterEvent(menu);
+}
+
+void SceneTown::ChangeMenu() {
+    main->Show();
+    SetChangeMain();
+}
+
+void SceneTown::GoMain() {
+    CheckSleep();
+    ChangeMenu();
+    CartoonMgr::Instance().CloseTownCartoon();
+}
+
+void SceneTown::AddTownTime() {
+    Town().townCurrentTime += DataMgr::Instance().main.dataItem.townvip ? ADD_TIME_VALUE_HALF : ADD_TIME_VALUE;
+    SetText();
+}
+
+void SceneTown::SetActiveMenuDone(eTOWN_MENU menu) {
+    Town().isMenuDoneArr[static_cast<int>(menu)] = true;
+    TintBuilding(menu);
+}
+
+void SceneTown::ResetAllMenuDone() {
+    for (int i = 1; i < TOWN_MENU_COUNT; ++i) {
+        Town().isMenuDoneArr[i] = false;
+        TintBuilding(eTOWN_MENU(i));
+    }
+}
+
+void SceneTown::TintBuilding(eTOWN_MENU menu) {
+    btn_mainArr[static_cast<int>(menu)]->tint = Town().IsMenuDone(menu) ? Config::COLOR_DARK : Config::COLOR_WHITE;
+}
+
+void SceneTown::ShowTownEnterEvent(eTOWN_MENU menu) {
+    using enum eTOWN_MENU;
+    TownCartoon& viewer = *CartoonMgr::Instance().townCartoon;
+    const bool hasEvents = menu != farm && menu != River && menu != School && menu != Aquarium;
+    const int stories = hasEvents ? CartoonMgr::Instance().CartoonCount(eCARTOON(menu)) : 0;
+    if (stories == 0 || Random::Range(0, 100) >= 50) return viewer.CallTownShowMenu();
+    viewer.ShowCartoon(menu, Random::Range(0, stories));
+}
+
+void SceneTown::CheckSleep() {
+    if (Town().townCurrentTime < NIGHT_HOUR) {
+        UIMgr::Instance().ChangeTitleIconSetSleep(false);
+    } else {
+        menuSleep->SetSleep();
+        // The night may have been over already, when it began long ago.
+        if (Town().dataSleep.isSleep) {
+            menuSleep->GetNode().Show();
+            btn_goSceneMain->GetNode().Show();
+        }
+    }
+    SetText();
+}
+
+void SceneTown::OnClickBuilding(eTOWN_MENU menu) {
+    using enum eTOWN_MENU;
+    auto& data = DataMgr::Instance();
+    auto& popup = Popup::Instance();
+    currentEnterMenu = menu;
+    if (data.town.IsMenuDone(menu)) return popup.ShowDefaultPopup(MENU_DONE_SPRITE, Tr("NotTodayAgain"));
+    if (menu == Aquarium && !DataMgr::CheckHaveFish()) {
+        return popup.ShowDefaultPopup(MENU_DONE_SPRITE, Tr("MsgLackOfFish"));
+    }
+    if (menu == donate && !data.town.dataDonate.buyFood) return UnlockDonate();
+    if (menu == house) return ChangeMenu(house);
+    EnterMenu::Instance().Open(menu);
+}
+
+void SceneTown::UnlockDonate() {
+    auto& data = DataMgr::Instance();
+    if (data.cash <= DONATE_UNLOCK_COST) return Popup::Instance().ShowDefaultPopup(theme::CASH, Tr("LackOfMoney"));
+    // Both reach the store with the next save.
+    data.town.dataDonate.buyFood = true;
+    data.SubtractCash(DONATE_UNLOCK_COST);
+    CartoonMgr::Instance().popupCartoon->ShowCartoon(eCARTOON::intro, 1);
+}
+
+void SceneTown::OnClickNextDay() {
+    if (Town().townCurrentTime == MORNING_HOUR) return Popup::Instance().ShowTextPopup(Tr("AlreadyMorning"));
+    if (DataMgr::Instance().mana <= 0) return Popup::Instance().ShowDefaultPopup(theme::MANA, Tr("MsgLackOfMana"));
+    Popup::Instance().ShowUsePopup(Tr("WakeUpRightNowInfo"));
+    Popup::AddOnTouchEvent(*this, [this] { ResetDay(); });
+}
+
+void SceneTown::ResetDay() {
+    Popup::Instance().usePopup->Close();
+    // The night may have ended while the question was open: the new morning is not for sale.
+    if (Town().townCurrentTime == MORNING_HOUR) return;
+    if (DataMgr::Instance().mana <= 0) return Popup::Instance().ShowDefaultPopup(theme::MANA, Tr("MsgLackOfMana"));
+    menuSleep->StartNextDay();
+    DataMgr::Instance().SubtractMana(1);
+}

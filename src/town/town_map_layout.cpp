@@ -1,0 +1,107 @@
+#include "platform/base/strings.h"
+#include "platform/widgets/image.h"
+#include "town/ambient/ambient.h"
+#include "town/scene_town.h"
+#include "town/scene_town_sky.h"
+#include "ui/kit/kit.h"
+
+namespace {
+
+constexpr float BUILDING_SIZE = 200;
+
+struct Lot {
+    eTOWN_MENU menu;
+    /// Where the building stands.
+    Vec2 ground;
+};
+
+// Three rows, each along its road: the top road at 128, the middle at -172; the bottom road runs left of the
+// crossing, and the runway right of it.
+constexpr Lot LOTS[] = {
+    {eTOWN_MENU::house, {-960, 150}},        {eTOWN_MENU::donate, {-730, 150}},
+    {eTOWN_MENU::School, {-500, 150}},       {eTOWN_MENU::park, {60, 150}},
+    {eTOWN_MENU::todayAcademy, {300, 150}},  {eTOWN_MENU::library, {520, 150}},
+    {eTOWN_MENU::farm, {900, 150}},          {eTOWN_MENU::bank, {-780, -150}},
+    {eTOWN_MENU::hospital, {-540, -150}},    {eTOWN_MENU::mall, {-300, -150}},
+    {eTOWN_MENU::superMarket, {-60, -150}},  {eTOWN_MENU::fortune, {300, -150}},
+    {eTOWN_MENU::cafe, {520, -150}},         {eTOWN_MENU::theater, {740, -150}},
+    {eTOWN_MENU::todayLottery, {960, -150}}, {eTOWN_MENU::martialGym, {-980, -398}},
+    {eTOWN_MENU::pcCafe, {-740, -398}},      {eTOWN_MENU::Ssah, {-500, -398}},
+    {eTOWN_MENU::CarShowroom, {-260, -398}}, {eTOWN_MENU::airport, {320, -420}},
+    {eTOWN_MENU::ParkingLot, {540, -420}},   {eTOWN_MENU::River, {760, -420}},
+    {eTOWN_MENU::Aquarium, {980, -420}},
+};
+
+void BuildBuilding(SceneTown& town, Node& map, const Lot& lot) {
+    const std::string name(NameOf(lot.menu));
+    Image& picture = kit::Picture(map, "map_" + name,
+                                  {.at = lot.ground + Vec2{0, BUILDING_SIZE / 2},
+                                   .size = {BUILDING_SIZE, BUILDING_SIZE},
+                                   .art = "town/buildings/" + name});
+    Node& node = picture.GetNode();
+    town.btn_mainArr[static_cast<int>(lot.menu)] = &node;
+    Node& pill =
+        kit::Panel(node, "label", {.at = {0, 22 - BUILDING_SIZE / 2}, .size = {176, 42}, .radius = 21}).GetNode();
+    kit::Label(pill, "txt_name",
+               {.size = {164, 38},
+                .term = Indexed("TownName", static_cast<int>(lot.menu)),
+                .fontSize = 25,
+                .color = theme::INK});
+}
+
+void BuildSky(Node& map, Node& town) {
+    Node& sky = kit::Group(map, "sky", {.size = map.size});
+    auto& weather = sky.Add<SceneTown_Sky>();
+    weather.m_SceneTown = &town;
+    weather.m_Map = &map;
+    const kit::Box above{.at = {0, 380}, .size = {map.size.x, 520}};
+    auto layer = [&](int index, const char* name, const kit::Box& box) {
+        Node& node = kit::Picture(sky, name,
+                                  {.at = box.at,
+                                   .size = box.size,
+                                   .art = std::string("town/sky#") + name,
+                                   .fit = Image::Fit::Cover,
+                                   .shown = index == 0})
+                         .GetNode();
+        weather.m_WeatherSkyObj[index] = &node;
+    };
+    layer(0, "day", above);
+    layer(1, "evening", above);
+    layer(5, "grey", above);
+}
+
+/// The layers of the weather that lie over the town.
+void BuildWeatherOver(Node& map) {
+    auto& weather = SceneTown_Sky::Instance();
+    Node& glow = kit::Group(map, "eveningGlow", {.size = map.size, .shown = false});
+    glow.Add<Wash>(Color::Hex(0xFF8A3D).WithAlpha(0.18f));
+    weather.m_WeatherSkyObj[4] = &glow;
+    weather.m_WeatherSkyObj[2] = &kit::Picture(map, "rainClouds",
+                                               {.at = {0, 520},
+                                                .size = {map.size.x, 240},
+                                                .art = "town/sky#rainClouds",
+                                                .fit = Image::Fit::Cover,
+                                                .shown = false})
+                                      .GetNode();
+    Node& rain = kit::Group(map, "rain", {.size = map.size, .shown = false});
+    for (int third = -1; third <= 1; ++third) {
+        Node& sheet =
+            kit::Picture(
+                rain, "sheet",
+                {.at = {third * CANVAS.x, 0}, .size = CANVAS, .art = "town/sky#rain", .fit = Image::Fit::Cover})
+                .GetNode();
+        sheet.Add<RainFall>();
+    }
+    weather.m_WeatherSkyObj[3] = &rain;
+}
+
+}  // namespace
+
+void BuildTownMap(SceneTown& town, Node& map) {
+    BuildSky(map, town.GetNode());
+    kit::Picture(map, "ground", {.size = map.size, .art = "town/map"});
+    BuildAmbientBehind(map);
+    for (const Lot& lot : LOTS) BuildBuilding(town, map, lot);
+    BuildAmbientAhead(map);
+    BuildWeatherOver(map);
+}

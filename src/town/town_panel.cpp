@@ -1,0 +1,7 @@
+#include "town/town_panel.h"
+
+#include "town/scene_town.h"
+
+void TownPanel::OnHide() {
+    SceneTown::Instance().GoMain();
+}
