@@ -8,6 +8,7 @@
 #include "mainscreen/scene_main.h"
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
+#include "town/farm/scene_town_farm.h"
 #include "town/scene_town.h"
 #include "ui/bottom_bar.h"
 #include "ui/drag_threshold.h"
@@ -38,7 +39,9 @@ void BuildInterface(Node& node, bool dev) {
     overlays.Add<PopupMgr>();
 
     ui.sceneMain = &BuildSceneMain(ui, screens);
-    ui.sceneTown = &BuildSceneTown(screens, overlays);
+    SceneTown& town = BuildSceneTown(screens, overlays);
+    ui.sceneTown = &town;
+    BuildFarm(town);
     ui.bottomBar = &BuildBottomBar(screens, overlays);
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);
