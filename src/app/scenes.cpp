@@ -8,7 +8,10 @@
 #include "mainscreen/scene_main.h"
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
+#include "town/car_showroom/scene_town_car_showroom.h"
 #include "town/farm/scene_town_farm.h"
+#include "town/house/scene_town_house.h"
+#include "town/mall/scene_town_mall.h"
 #include "town/scene_town.h"
 #include "ui/bottom_bar.h"
 #include "ui/drag_threshold.h"
@@ -32,6 +35,14 @@ void AddManagers(Node& managers) {
     KeepServerTimer();
 }
 
+/// Each building's panel, under the town's.
+void BuildTownBuildings(SceneTown& town) {
+    town.SetPanel(eTOWN_MENU::house, BuildHouse(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::mall, BuildMall(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::farm, BuildFarm(*town.menuParent));
+}
+
 void BuildInterface(Node& node, bool dev) {
     auto& ui = node.Add<UIMgr>();
     Node& screens = node.AddChild("screens");
@@ -40,8 +51,8 @@ void BuildInterface(Node& node, bool dev) {
 
     ui.sceneMain = &BuildSceneMain(ui, screens);
     SceneTown& town = BuildSceneTown(screens, overlays);
+    BuildTownBuildings(town);
     ui.sceneTown = &town;
-    BuildFarm(town);
     ui.bottomBar = &BuildBottomBar(screens, overlays);
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);

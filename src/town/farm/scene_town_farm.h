@@ -28,5 +28,4 @@ public:
     void FinishedAds();
 };
 
-class SceneTown;
-SceneTown_Farm& BuildFarm(SceneTown& town);
+SceneTown_Farm& BuildFarm(Node& menuParent);

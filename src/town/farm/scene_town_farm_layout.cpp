@@ -1,6 +1,5 @@
 #include "platform/base/strings.h"
 #include "town/farm/scene_town_farm.h"
-#include "town/scene_town.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -110,14 +109,13 @@ void BuildFrontPage(SceneTown_Farm& farm, Node& node) {
 
 }  // namespace
 
-SceneTown_Farm& BuildFarm(SceneTown& town) {
-    Node& node = kit::Group(*town.menuParent, "16_farm", {.size = CANVAS, .shown = false});
+SceneTown_Farm& BuildFarm(Node& menuParent) {
+    Node& node = kit::Group(menuParent, "16_farm", {.size = CANVAS, .shown = false});
     node.hittable = true;
     auto& farm = node.Add<SceneTown_Farm>();
     kit::Picture(node, "image_bg", {.size = CANVAS, .art = "cartoon/town#16", .fit = Image::Fit::Cover});
     BuildFrontPage(farm, node);
     farm.farmParent = &kit::Group(node, "farmParent", {.size = CANVAS, .shown = false});
     for (int i = 0; i < DataFarm::plantsLength; ++i) farm.plantsArr[i] = &BuildPlot(farm, *farm.farmParent, i);
-    town.SetPanel(eTOWN_MENU::farm, farm);
     return farm;
 }
