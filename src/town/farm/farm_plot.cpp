@@ -17,6 +17,8 @@ namespace {
 
 /// How far the bar fills for each day short of ripe.
 constexpr float BAR_PER_DAY = 0.15f;
+/// A seedling, for a plot about to be dug over.
+constexpr const char* NEW_PLOT = "icon/1f331";
 
 }  // namespace
 
@@ -129,7 +131,7 @@ void FarmPlot::Harvest(Reward reward) {
 void FarmPlot::OfferPlot() {
     const ManaPrice price{manaCost};
     if (!price.CheckBalance()) return;
-    Popup::Instance().ShowPurchasePopup(TreeSprite(0), Replace(Tr("FarmBuyGarden?"), "{}", std::to_string(manaCost)));
+    Popup::Instance().ShowPurchasePopup(NEW_PLOT, Replace(Tr("FarmBuyGarden?"), "{}", std::to_string(manaCost)));
     Popup::AddOnTouchEvent(*this, [this] { BuyMana(); });
 }
 
