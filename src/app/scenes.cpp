@@ -11,6 +11,7 @@
 #include "town/bank/bank.h"
 #include "town/car_showroom/scene_town_car_showroom.h"
 #include "town/donate/donate.h"
+#include "town/farm/scene_town_farm.h"
 #include "town/house/scene_town_house.h"
 #include "town/lottery/today_lottery.h"
 #include "town/mall/scene_town_mall.h"
@@ -46,6 +47,7 @@ void BuildTownBuildings(SceneTown& town, Node& overlays) {
     town.SetPanel(eTOWN_MENU::bank, BuildBank(*town.menuParent, overlays));
     town.SetPanel(eTOWN_MENU::mall, BuildMall(*town.menuParent));
     town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::farm, BuildFarm(*town.menuParent));
     BuildVenues(town);
 }
 

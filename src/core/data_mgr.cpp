@@ -82,9 +82,8 @@ void DataMgr::AddManaAndGoldmana(int manaAmount, int goldmanaAmount) {
 }
 
 bool DataMgr::CheckHaveFish() {
-    constexpr const char* FISHES[] = {"RedFish",     "YellowFish", "CommonMola", "Crab",  "JellyFish",
-                                      "Hippocampus", "Octopus",    "Bluemarlin", "Shark", "Whale"};
-    return std::ranges::any_of(FISHES, [](const char* fish) { return BaseData::LoadInt(fish, 0) > 0; });
+    return std::ranges::any_of(DataFish::FishesList,
+                               [](std::string_view fish) { return BaseData::LoadInt(fish, 0) > 0; });
 }
 
 DataMgr::LanguageIndex DataMgr::GetLanguage() {

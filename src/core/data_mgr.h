@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/records/data_fish.h"
 #include "core/records/data_main.h"
 #include "core/records/data_option.h"
+#include "core/records/data_ssah.h"
 #include "core/records/data_town.h"
 #include "platform/base/geometry.h"
 #include "platform/base/singleton.h"
@@ -36,6 +38,8 @@ public:
     DataMain main;
     DataTown town;
     DataOption option;
+    DataFish m_DataFish;
+    DataSsah Ssah;
 
     void Init();
     void Save();
@@ -86,7 +90,7 @@ private:
     void Assign();
     void Load();
     void InitData();
-    std::vector<BaseData*> Roots() { return {&main, &town, &option}; }
+    std::vector<BaseData*> Roots() { return {&main, &town, &option, &m_DataFish, &Ssah}; }
 
     void SetTotalTabBuff();
     void SetTotalSecondsBuff();

@@ -9,7 +9,7 @@ constexpr std::array bgSound{"tracks/main",          "tracks/town",           "t
                              "tracks/martial_test",  "tracks/gold_mana_item", "tracks/raining", "tracks/aquarium",
                              "tracks/river_fishing", "tracks/stacking",       "tracks/parking", "tracks/driving"};
 constexpr std::array effectSound{"effects/cash", "effects/button_press", "effects/martial_hit", "effects/card_flip",
-                                 "effects/win",  "effects/lose",         "effects/drop"};
+                                 "effects/win",  "effects/lose",         "effects/drop",        "effects/harvest"};
 constexpr std::array eventSound{"effects/skill1"};
 constexpr std::array skillSound{"effects/skill0"};
 constexpr std::array RocketSound{"effects/rocket_ignition", "effects/rocket_launch"};

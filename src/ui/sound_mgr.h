@@ -24,7 +24,8 @@ enum class eEFFECT_SOUND {
     miniGame_buttonPress2,
     multi_win,
     multi_lose,
-    ssah_buttonPress
+    ssah_buttonPress,
+    harvest
 };
 enum class eEVENT_SOUND { skill1 };
 enum class eSKILL_SOUND { skill0 };

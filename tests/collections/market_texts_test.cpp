@@ -17,6 +17,8 @@ protected:
         for (int i = 0; i < rows; ++i) {
             Play(Indexed("tap " + list + "/", i) + "/image_buy");
             if (list == "realestate" && i == 18) Play("tap btn_textPopupYes");
+            // Every fifth building brings a wallpaper.
+            if (list == "building" && i % 5 == 4) Play("tap btn_defaultPopupYes");
             Play("tap btn_skip");
         }
     }

@@ -128,3 +128,18 @@ TEST_F(WealthTest, SellAllSellsTheShownKindOnlyAndOnlyOnYes) {
         expect key wealthState1_0 1
     )");
 }
+
+TEST_F(WealthTest, FourBuildingsEachBringAWallpaperOnce) {
+    StartAfterIntro("set cash double 1e15\nset isWallArr21 int 2");
+    auto& walls = DataMgr::Instance().town.dataHouse.isWallArr;
+    Play("tap tab_wealth\ntap btn_building");
+    Play("tap building/4/image_buy\nexpect text defaultPopup Castle Courtyard\ntap btn_defaultPopupYes\ntap btn_skip");
+    Play("tap building/9/image_buy\nexpect hidden defaultPopup\ntap btn_skip");
+    Play("tap building/14/image_buy\ntap btn_defaultPopupYes\ntap btn_skip\ntap building/3/image_buy\ntap btn_skip");
+    EXPECT_EQ(walls[18], 1);
+    EXPECT_EQ(walls[21], 2);
+    EXPECT_EQ(walls[26], 1);
+    EXPECT_EQ(walls[29], 0);
+    EXPECT_EQ(std::ranges::count(walls, 0), 27);
+    Play("kill\nexpect key isWallArr18 1\nexpect key isWallArr26 1");
+}

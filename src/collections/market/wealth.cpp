@@ -33,6 +33,18 @@ constexpr double TREND_SCALES[] = {6e-8, 1.5e-8, 7.5e-9, 3e-9};
 constexpr int UNLOCKS_CAN_POWER =
     DataWealth::GlobalIndex(static_cast<int>(eWEALTH::realestate), SceneMain_CanPower::UNLOCKING_REAL_ESTATE);
 
+/// The wallpapers that buying these items, by global index, brings to the house. No island reaches them.
+constexpr std::pair<int, int> WALL_REWARDS[] = {{44, 18}, {49, 21}, {54, 26}, {59, 29}};
+
+/// Gives the house a wallpaper that it does not have yet, and says so.
+void GiveRewardWall(int wallIndex) {
+    int& wall = DataMgr::Instance().town.dataHouse.isWallArr[wallIndex];
+    if (wall != 0) return;
+    Popup::Instance().ShowDefaultPopup(InfoOf(eMENU::wealth).icon,
+                                       Tr("BGRewardMsg") + "\n<color=yellow>" + Tr("BG", wallIndex) + "</color>");
+    wall = 1;
+}
+
 }  // namespace
 
 Wealth::Wealth(int type, int num)
@@ -57,6 +69,9 @@ void Wealth::BuyWealth() {
     if (!IsAvailableToUpgrade()) return;
     ShowStory();
     if (index == UNLOCKS_CAN_POWER && state == NOT_BOUGHT) Popup::Instance().ShowTextPopup(Tr("CanPowerUnlocked"));
+    for (const auto& [item, wall] : WALL_REWARDS) {
+        if (index == item) GiveRewardWall(wall);
+    }
     Acquire();
     SetText();
     SceneMain::Instance().SetText();

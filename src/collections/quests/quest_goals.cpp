@@ -33,11 +33,11 @@ double CardsCollected(int stage) {
 }
 
 double TownDaysLived(int) {
-    return 0;
+    return DataMgr::Instance().town.townTotalDay;
 }
 
 double BeggarItemsOwned(int) {
-    return 0;
+    return DataMgr::Instance().town.dataHouse.GetTotalItemCount();
 }
 
 constexpr QuestGoal GOALS[] = {

@@ -11,7 +11,8 @@ constexpr Bounds<int> HOUR_BOUNDS{0, 48};
 }  // namespace
 
 std::vector<BaseData*> DataTown::Children() {
-    return {&dataDonate, &dataTodayLottery, &dataHouse, &dataBank, &dataSleep, &dataMall, &dataFarm, &dataCar};
+    return {&dataDonate, &dataTodayLottery, &dataHouse, &dataBank,    &dataPcCafe,  &dataSleep,
+            &dataMall,   &dataFarm,         &dataCar,   &datagameCar, &dataLocation};
 }
 
 void DataTown::Assign() {

@@ -4,6 +4,7 @@
 
 #include "core/records/data_car.h"
 #include "core/records/data_town_buildings.h"
+#include "core/records/data_town_games.h"
 #include "town/town_menu.h"
 
 /// The root record of the town: its calendar and clock, the buildings visited today, and the buildings' records.
@@ -25,10 +26,13 @@ public:
     DataTodayLottery dataTodayLottery;
     DataHouse dataHouse;
     DataBank dataBank;
+    DataPcCafe dataPcCafe;
     DataSleep dataSleep;
     DataMall dataMall;
     DataFarm dataFarm;
     DataCar dataCar;
+    DataGameCar datagameCar;
+    DataLocation dataLocation;
     /// By building: visited this town day.
     std::array<bool, TOWN_MENU_COUNT> isMenuDoneArr{};
     float parkGameBestScore = 0;
