@@ -90,7 +90,7 @@ TEST_F(VenueTest, TheTheaterAdEndsTheVisitAndItsManaComesOnceWithThePopup) {
     StartAfterIntro();
     const int mana = DataMgr::Instance().mana;
     Enter("theater");
-    Play("tap btn_showAds\nwait 5.2\nexpect text defaultPopup Thanks for watching\nexpect hidden btn_showMovie");
+    Play("tap btn_showAds\nwait 5.2\nexpect text defaultPopup 1 mana\nexpect hidden btn_showMovie");
     EXPECT_EQ(DataMgr::Instance().mana, mana);
     Play("tap btn_defaultPopupYes\nexpect text townCartoon That's all for today");
     Play("expect key mana " + std::to_string(mana + 1));
