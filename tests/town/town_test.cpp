@@ -123,6 +123,13 @@ TEST_F(TownTest, ANightEndsInOneWakingHoweverManyWaysEndIt) {
     EXPECT_EQ(DataMgr::Instance().mana, 3);
 }
 
+TEST_F(TownTest, ANightThatEndsWhileTheNextDayIsOfferedLeavesTheManaAlone) {
+    StartAfterIntro("set townCurrentTime int 22\nset mana int 2");
+    Play("tap tab_town\ntap btn_nextDay\nexpect shown usePopup\nwait 91\ntap btn_usePopupYes");
+    EXPECT_EQ(Town().townTotalDay, 2);
+    EXPECT_EQ(DataMgr::Instance().mana, 2);
+}
+
 TEST_F(TownTest, ANightThatEndedWhileTheGameWasOffWakesTheTownOnce) {
     StartAfterIntro("set townCurrentTime int 22");
     Play("tap tab_town\nexpect shown menuSleep\nquit\naway 400\nstart\nwait 3");
