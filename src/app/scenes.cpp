@@ -8,6 +8,12 @@
 #include "mainscreen/scene_main.h"
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
+#include "town/bank/bank.h"
+#include "town/car_showroom/scene_town_car_showroom.h"
+#include "town/donate/donate.h"
+#include "town/house/scene_town_house.h"
+#include "town/lottery/today_lottery.h"
+#include "town/mall/scene_town_mall.h"
 #include "town/scene_town.h"
 #include "ui/bottom_bar.h"
 #include "ui/drag_threshold.h"
@@ -31,6 +37,16 @@ void AddManagers(Node& managers) {
     KeepServerTimer();
 }
 
+/// Each building's panel, under the town's.
+void BuildTownBuildings(SceneTown& town, Node& overlays) {
+    town.SetPanel(eTOWN_MENU::house, BuildHouse(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::donate, BuildDonate(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::todayLottery, BuildTodayLottery(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::bank, BuildBank(*town.menuParent, overlays));
+    town.SetPanel(eTOWN_MENU::mall, BuildMall(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
+}
+
 void BuildInterface(Node& node, bool dev) {
     auto& ui = node.Add<UIMgr>();
     Node& screens = node.AddChild("screens");
@@ -38,7 +54,9 @@ void BuildInterface(Node& node, bool dev) {
     overlays.Add<PopupMgr>();
 
     ui.sceneMain = &BuildSceneMain(ui, screens);
-    ui.sceneTown = &BuildSceneTown(screens, overlays);
+    SceneTown& town = BuildSceneTown(screens, overlays);
+    BuildTownBuildings(town, overlays);
+    ui.sceneTown = &town;
     ui.bottomBar = &BuildBottomBar(screens, overlays);
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);

@@ -108,10 +108,10 @@ void SceneMain::SetActiveTitleBar(eMENU menu) {
     (info.small ? _titleBarSmall : _titleBarBig)->SetAndActiveTitleBar(info.term, info.icon);
 }
 
-void SceneMain::OnClickTown() {
+bool SceneMain::OnClickTown() {
     if (onItem) {
-        return Popup::Instance().ShowDefaultPopup(InfoOf(eMENU::town).icon,
-                                                  "<size=50>" + Tr("UsingSkillorItem") + "</size>");
+        Popup::Instance().ShowDefaultPopup(InfoOf(eMENU::town).icon, "<size=50>" + Tr("UsingSkillorItem") + "</size>");
+        return false;
     }
     // A tab that was still open would empty the stack as it is hidden, and take the town with it.
     ShowMainPanel();
@@ -120,4 +120,5 @@ void SceneMain::OnClickTown() {
     GetNode().Hide();
     ui.bottomBar->GetNode().Hide();
     Analytics::LogEvent("Town_visit");
+    return true;
 }

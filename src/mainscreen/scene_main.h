@@ -43,6 +43,8 @@ public:
     SceneMain_Background* background = nullptr;
 
     Beggar* beggar = nullptr;
+    /// The backdrop, chosen in the house.
+    Image* bg = nullptr;
     Node* albaParent = nullptr;
     Kids* kids = nullptr;
     CharacterDialog* characterDialog = nullptr;
@@ -68,7 +70,8 @@ public:
     void Init();
     void SetText();
     void ChangeMenu(eMENU menu);
-    void OnClickTown();
+    /// Refused while a boost runs; says whether the town opened.
+    bool OnClickTown();
     void SetBuffActive(int index, bool active) const { buffBarParent->Child(index).SetShown(active); }
 
     void OnShow() override;

@@ -6,6 +6,7 @@
 #include "mainscreen/scene_main.h"
 #include "mainscreen/stage/change_position.h"
 #include "services/clock/server_timer.h"
+#include "town/scene_town.h"
 #include "ui/option/option.h"
 #include "ui/popups/popup_mgr.h"
 
@@ -37,7 +38,7 @@ void BottomBar::OnClickOption() {
 
 void BottomBar::OnClickHouse() {
     PopupMgr::Instance().RemovePopup();
-    SceneMain::Instance().OnClickTown();
+    if (SceneMain::Instance().OnClickTown()) SceneTown::Instance().ChangeMenu(eTOWN_MENU::house);
 }
 
 void BottomBar::OnClickQuest() {

@@ -18,6 +18,7 @@ struct Entry {
 constexpr Entry ENTRIES[] = {
     {"btn_card", "Card", "icon/1f3b4", &BottomBar::OnClickCard},
     {"btn_quest", "Quest", "rewards/medals#2", &BottomBar::OnClickQuest},
+    {"btn_house", "House", "icon/1f3e1", &BottomBar::OnClickHouse},
     {"btn_attendanceRecord", "Attendance", "rewards/attendance#calendar", &BottomBar::OnClickAttendanceRecord},
     {"btn_move", "MoveCharacters", "ui/icons#move", &BottomBar::OnClickChangePos},
     {"btn_option", "Option", "ui/icons#settings", &BottomBar::OnClickOption},

@@ -93,7 +93,7 @@ void SoundMgr::Play(AudioPlayer& player, const char* clip) {
 }
 
 std::vector<AudioPlayer*> SoundMgr::EffectPlayers() {
-    return {&effectAudioPlayer,   &eventAudioPlayer,   &skillAudioPlayer, &DogPlayer,        &CatPlayer,
-            &RabbitPlayer,        &MolePlayer,         &RocketPlayer,     &FishingGetPlayer, &CarCrashPlayer,
-            &ParkingSucessPlayer, &DrivingCrashPlayer, &DrivingCoinPlayer};
+    return {&effectAudioPlayer,   &eventAudioPlayer,   &skillAudioPlayer,  &DogPlayer,        &CatPlayer,
+            &RabbitPlayer,        &MolePlayer,         &RocketPlayer,      &FishingGetPlayer, &CarCrashPlayer,
+            &ParkingSucessPlayer, &DrivingCrashPlayer, &DrivingCoinPlayer, &LuckyCanPlayer};
 }

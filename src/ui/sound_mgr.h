@@ -46,6 +46,7 @@ public:
     AudioPlayer ParkingSucessPlayer{"effects/parking_success"};
     AudioPlayer DrivingCrashPlayer{"effects/driving_crash"};
     AudioPlayer DrivingCoinPlayer{"effects/driving_coin"};
+    AudioPlayer LuckyCanPlayer{"effects/lucky_can"};
 
     void Init();
 
@@ -79,6 +80,7 @@ public:
     void ParkingSucessPlay() { Switch(ParkingSucessPlayer, true); }
     void DrivingCrashPlay() { Switch(DrivingCrashPlayer, true); }
     void DrivingCoinPlay() { Switch(DrivingCoinPlayer, true); }
+    void LuckyCanPlay() { Switch(LuckyCanPlayer, true); }
 
 private:
     static void Switch(AudioPlayer& player, bool on);

@@ -11,20 +11,9 @@
 
 namespace {
 
-/// Does what the main screen relies on a town to do.
-struct BareTown : BaseUI {
-    void OnHide() override {
-        SceneMain::Instance().GetNode().Show();
-        UIMgr::Instance().bottomBar->GetNode().Show();
-    }
-};
-
 class SceneMainTest : public GameTest {
 protected:
-    SceneMainTest() {
-        StartAfterIntro();
-        UIMgr::Instance().sceneTown = &UIMgr::Instance().GetNode().AddChild("sceneTown", false).Add<BareTown>();
-    }
+    SceneMainTest() { StartAfterIntro(); }
 };
 
 }  // namespace
@@ -42,7 +31,10 @@ TEST_F(SceneMainTest, TheHouseButtonClosesATabUnderAPopupBeforeItOpensTheTown) {
     Play("tap tab_alba");
     Popup::Instance().ShowDefaultPopup(theme::MANA, "above the tab");
     UIMgr::Instance().bottomBar->OnClickHouse();
-    Play("expect shown sceneTown\nkey back\nexpect shown bottomBar\nexpect shown mainMenu");
+    // The house opens above the town; one back key leaves each.
+    Play(
+        "expect shown sceneTown\nexpect shown 0_house\nkey back\nkey back\nexpect shown bottomBar\nexpect shown "
+        "mainMenu");
     EXPECT_EQ(Logged("Town_visit"), 1);
 }
 

@@ -11,7 +11,7 @@ constexpr Bounds<int> HOUR_BOUNDS{0, 48};
 }  // namespace
 
 std::vector<BaseData*> DataTown::Children() {
-    return {&dataDonate, &dataTodayLottery, &dataHouse, &dataBank, &dataSleep, &dataMall, &dataFarm};
+    return {&dataDonate, &dataTodayLottery, &dataHouse, &dataBank, &dataSleep, &dataMall, &dataFarm, &dataCar};
 }
 
 void DataTown::Assign() {

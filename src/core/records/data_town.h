@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/records/data_car.h"
 #include "core/records/data_town_buildings.h"
 #include "town/town_menu.h"
 
@@ -27,6 +28,7 @@ public:
     DataSleep dataSleep;
     DataMall dataMall;
     DataFarm dataFarm;
+    DataCar dataCar;
     /// By building: visited this town day.
     std::array<bool, TOWN_MENU_COUNT> isMenuDoneArr{};
     float parkGameBestScore = 0;

@@ -46,7 +46,7 @@ void Beggar::Init() {
     CalculateCurrentCost();
     currentCashPerTab = BeggarData::startCashPerTab;
     for (int each = 1; each <= level; ++each) currentCashPerTab += GetCashPerTab(each);
-    ChangeAnim(0);
+    ChangeAnim(DataMgr::Instance().town.dataMall.selectedId + 1);
 }
 
 double Beggar::GetCashPerTab(int targetLevel) {

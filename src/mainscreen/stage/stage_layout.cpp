@@ -56,6 +56,7 @@ Animator& BuildCoin(Node& spawner) {
 Node& BuildStage(SceneMain& screen, UIMgr& ui, Node& parent) {
     Node& stage = kit::Group(parent, "gameScreenParent");
     Image& bg = kit::Picture(stage, "bg", {.size = CANVAS, .art = "backdrops/street", .fit = Image::Fit::Cover});
+    screen.bg = &bg;
     screen.background = &BuildBoostBackgrounds(bg.GetNode());
 
     screen.kids = &AddActor<Kids>(stage, "kids",

@@ -2,6 +2,8 @@
 
 #include "mainscreen/offline/remain_time_popup.h"
 #include "platform/lang/languages.h"
+#include "town/car_showroom/scene_town_car_showroom.h"
+#include "town/mall/scene_town_mall.h"
 #include "ui/popups/popup_mgr.h"
 
 void Popup::AddOnTouchEvent(const Owner& owner, Action handler) {
@@ -19,6 +21,16 @@ void Popup::ShowDefaultPopup_2(Sprite sprite, std::string text, std::string titl
 void Popup::ShowRemainTimePopup(std::string text) {
     remainTimePopup->txt_remainTimePopup->Set(std::move(text));
     PopupMgr::Instance().AddPopup(remainTimePopup->GetNode());
+}
+
+void Popup::ShowCostumePopup(int id) {
+    txt_costumeName->Set(Tr("Cloth", id));
+    costumePopup->Open(SceneTown_Mall::beggarSpriteArr(id), Tr("ClothInfo", id));
+}
+
+void Popup::ShowCarShowroomPopup(int id) {
+    txt_carName->Set(Tr("Car", id));
+    carPopup->Open(SceneTown_CarShowroom::carIconArr(id), Tr("CarShowroomInfo"));
 }
 
 void Popup::ShowLoginPopup() {

@@ -22,6 +22,11 @@ public:
     BasePopup* farmPopup = nullptr;
     BasePopup* dollPopup = nullptr;
     BasePopup* obj_LoginPopup = nullptr;
+    /// Their yes closes them before the handler runs.
+    BasePopup* costumePopup = nullptr;
+    Text* txt_costumeName = nullptr;
+    BasePopup* carPopup = nullptr;
+    Text* txt_carName = nullptr;
     RemainTimePopup* remainTimePopup = nullptr;
 
     /// Gives the popup on top of the stack its continuation, in place of any that it has.
@@ -36,6 +41,9 @@ public:
     void ShowFarmPopup(Sprite sprite, std::string text) { farmPopup->Open(sprite, std::move(text)); }
     void ShowDollPopup(Sprite sprite, std::string text) { dollPopup->Open(sprite, std::move(text)); }
     void ShowRemainTimePopup(std::string text);
+    /// Pellwick in the mall's outfit `id`.
+    void ShowCostumePopup(int id);
+    void ShowCarShowroomPopup(int id);
     void ShowLoginPopup();
     void CloseLoginPopup() { obj_LoginPopup->Close(); }
 };

@@ -45,6 +45,22 @@ BasePopup& BuildWaitPanel(Node& overlays, std::string name) {
     return popup;
 }
 
+/// A purchase that shows what is bought, large, under its name. Returns its name's text.
+BasePopup& BuildShowcase(Node& overlays, const std::string& name, Vec2 pictureSize, Text*& title) {
+    const auto dialog = kit::Dialog(overlays, name, {.size = {600, 800}});
+    auto& popup = dialog.node.Add<BasePopup>();
+    title =
+        &kit::Label(dialog.box, "txt_name", {.at = {0, 340}, .size = {540, 64}, .fontSize = 40, .color = theme::GOLD});
+    kit::Panel(dialog.box, "stage", {.at = {0, 120}, .size = {520, 360}, .color = theme::SKY, .radius = 28});
+    popup.image = &kit::Picture(dialog.box, "image", {.at = {0, 120}, .size = pictureSize});
+    popup.txt = &kit::Label(dialog.box, "txt", {.at = {0, -150}, .size = {520, 150}, .fontSize = 28, .wrap = true});
+    kit::DialogButton(dialog, "btn_" + name + "Yes", -1, {.term = "Purchase"}).onClick.Add(popup, [&popup] {
+        popup.Confirm();
+    });
+    kit::Closes(kit::DialogButton(dialog, "btn_" + name + "No", 1, {.term = "Cancel", .tone = Tone::Danger}));
+    return popup;
+}
+
 void BuildTitledNotice(Popup& popup, Node& overlays) {
     popup.defaultPopup_2 = &BuildNotice<DefaultPopup>(overlays, "defaultPopup_2", {WITH_ICON, theme::CASH}, "NextCar");
     Node& text = popup.defaultPopup_2->txt->GetNode();
@@ -66,6 +82,8 @@ Popup& BuildPopups(Node& overlays) {
     popup.dollPopup = &BuildNotice<BasePopup>(overlays, "dollPopup", withIcon);
     popup.usePopup = &BuildQuestion(overlays, "usePopup", {TEXT_ONLY}, &BasePopup::CallOnTouchYes);
     popup.purchasePopup = &BuildQuestion(overlays, "purchasePopup", withIcon, &BasePopup::Confirm);
+    popup.costumePopup = &BuildShowcase(overlays, "costumePopup", {300, 340}, popup.txt_costumeName);
+    popup.carPopup = &BuildShowcase(overlays, "carPopup", {480, 280}, popup.txt_carName);
     popup.systemPopup = &BuildWaitPanel(overlays, "systemPopup");
     popup.obj_LoginPopup = &BuildWaitPanel(overlays, "obj_LoginPopup");
     popup.remainTimePopup = &BuildRemainTimePopup(overlays);

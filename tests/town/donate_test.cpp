@@ -1,0 +1,86 @@
+#include <cmath>
+
+#include "core/config.h"
+#include "core/data_mgr.h"
+#include "town/donate/donate.h"
+#include "town/scene_town.h"
+#include "town/town_visit.h"
+
+class DonateTest : public TownVisitTest {
+protected:
+    /// The hall has been paid for once.
+    void EnterHall(std::string_view setUp) {
+        StartInTown("set buyFood bool true\n" + std::string(setUp));
+        Enter("donate");
+    }
+
+    static SceneTown_Donate& Hall() {
+        return static_cast<SceneTown_Donate&>(*SceneTown::Instance().Panel(eTOWN_MENU::donate));
+    }
+};
+
+// A gift is saved with its payment and its points, tells its story, and the story's own button brings the angel.
+TEST_F(DonateTest, AGiftIsSavedWithItsPaymentAndItsPoints) {
+    EnterHall("set cash double 10000000000000");
+    Play(R"(
+        tap donate10/btn_buy
+        expect shown popupCartoon
+        tap popupCartoon/btn_skip
+        expect text defaultPopup 60
+        key back
+        expect shown donate10/txt_done
+        expect hidden donate10/btn_buy
+        expect text donate10/txt_done Completed
+        kill
+        expect key cash 0
+        expect key donateLevel10 1
+        expect key donatePoint 60
+        expect key extraPoint 70
+    )");
+}
+
+TEST_F(DonateTest, RowsAreGoldWhenGivenOrangeWhenAffordableAndLemonOtherwise) {
+    EnterHall("set cash double 50000000\nset donateLevel0 int 3");
+    const auto& rows = Hall().btn_donateArr;
+    EXPECT_EQ(rows[0]->image_btn->color, Config::COLOR_GOLD);
+    EXPECT_EQ(rows[1]->image_btn->color, Config::COLOR_ORANGE);
+    EXPECT_EQ(rows[2]->image_btn->color, Config::COLOR_LEMON);
+    Play("expect hidden donate0/btn_buy\nexpect text txt_totalDonate 10M");
+    DataMgr::Instance().cash = 1e8;
+    Play("wait 0.3");
+    EXPECT_EQ(rows[2]->image_btn->color, Config::COLOR_ORANGE);
+}
+
+// The free gift is saved with its payment at once. However its thank-you closes, the angel is drawn once, one time in
+// five, and each free gift counts at the price of its own level.
+TEST_F(DonateTest, TheFreeGiftGrowsDearerAndTheAngelComesOneTimeInFive) {
+    EnterHall("set cash double 1e16");
+    Play(R"(
+        tap freeDonate/btn_buy
+        expect text defaultPopup You gave 500B
+        kill
+        expect key freeLevel 1
+        expect key cash 9999500000000000
+    )");
+    EnterHall("");
+    auto& record = DataMgr::Instance().town.dataDonate;
+    int angels = 0;
+    int expectedPoints = 0;
+    for (int gift = 1; gift <= 200; ++gift) {
+        Play(gift % 2 ? "tap freeDonate/btn_buy\nkey back" : "tap freeDonate/btn_buy\ntap btn_defaultPopupYes");
+        if (record.point > expectedPoints) {
+            ++angels;
+            expectedPoints += SceneTown_Donate::AngelBonus(record.freeLevel);
+            EXPECT_EQ(record.point, expectedPoints);
+            Play("expect text defaultPopup angel\nkey back");
+        }
+        Play("expect hidden defaultPopup");
+    }
+    EXPECT_NEAR(angels, 40, 15);
+    EXPECT_EQ(record.freeLevel, 201);
+    EXPECT_EQ(DataMgr::Instance().town.dataHouse.extraPoint, 10 + record.point);
+    const double paid = 5e11 * (std::pow(1.03, 201) - 1) / 0.03;
+    EXPECT_NEAR(record.GetTotalDonate(), paid, paid * 1e-9);
+    EXPECT_EQ(SceneTown_Donate::AngelBonus(1), 30);
+    EXPECT_EQ(SceneTown_Donate::AngelBonus(10), 35);
+}
