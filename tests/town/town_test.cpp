@@ -14,8 +14,9 @@ protected:
     static DataTown& Town() { return DataMgr::Instance().town; }
     static SceneTown& Hub() { return SceneTown::Instance(); }
 
-    /// Gives a building a panel with nothing in it, so that its map button leads somewhere.
+    /// Gives a building whose panel is not built a panel with nothing in it, so that its map button leads somewhere.
     static void OpenForVisits(eTOWN_MENU menu) {
+        if (Hub().Panel(menu)) return;
         Node& node = Hub().menuParent->AddChild(std::string(NameOf(menu)), false);
         Hub().SetPanel(menu, node.Add<TownPanel>());
     }
