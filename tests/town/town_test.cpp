@@ -14,8 +14,9 @@ protected:
     static DataTown& Town() { return DataMgr::Instance().town; }
     static SceneTown& Hub() { return SceneTown::Instance(); }
 
-    /// Gives a building a panel with nothing in it, so that its map button leads somewhere.
+    /// Gives a building whose panel is not built a panel with nothing in it, so that its map button leads somewhere.
     static void OpenForVisits(eTOWN_MENU menu) {
+        if (Hub().Panel(menu)) return;
         Node& node = Hub().menuParent->AddChild(std::string(NameOf(menu)), false);
         Hub().SetPanel(menu, node.Add<TownPanel>());
     }
@@ -121,6 +122,13 @@ TEST_F(TownTest, ANightEndsInOneWakingHoweverManyWaysEndIt) {
     EXPECT_EQ(Town().townTotalDay, 2);
     EXPECT_EQ(Town().townCurrentDay, 1);
     EXPECT_EQ(DataMgr::Instance().mana, 3);
+}
+
+TEST_F(TownTest, ANightThatEndsWhileTheNextDayIsOfferedLeavesTheManaAlone) {
+    StartAfterIntro("set townCurrentTime int 22\nset mana int 2");
+    Play("tap tab_town\ntap btn_nextDay\nexpect shown usePopup\nwait 91\ntap btn_usePopupYes");
+    EXPECT_EQ(Town().townTotalDay, 2);
+    EXPECT_EQ(DataMgr::Instance().mana, 2);
 }
 
 TEST_F(TownTest, ANightThatEndedWhileTheGameWasOffWakesTheTownOnce) {
