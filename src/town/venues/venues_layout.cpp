@@ -35,6 +35,7 @@ void BuildVenues(SceneTown& town) {
     BuildAirport(town);
     BuildSuperMarket(town);
     BuildCafe(town);
+    BuildPcCafe(town);
     BuildTheater(town);
     BuildHospital(town);
     BuildLibrary(town);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "town/pccafe/pccafe_game.h"
+#include "town/venues/venue.h"
+
+/// The computer cafe: one of its games a visit, chosen at its door.
+class SceneTown_PcCafe : public Venue {
+public:
+    /// The button to each game, with the game it starts.
+    struct Seat {
+        Button* button;
+        PcCafeGame* game;
+    };
+    std::vector<Seat> seats;
+
+    SceneTown_PcCafe() : Venue(eTOWN_MENU::pcCafe) {}
+    void SetButton() override;
+    void OnHide() override;
+
+private:
+    void SetCartoon() override;
+    /// Stops whichever game is under way and gives the touches back to the town.
+    void StopAllGame();
+};

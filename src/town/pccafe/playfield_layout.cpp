@@ -1,0 +1,18 @@
+#include "platform/animation/animator.h"
+#include "town/pccafe/pccafe_layout.h"
+
+PlayfieldParts BuildPlayfield(Node& panel, std::string name, std::string_view howTo, Sprite picture) {
+    Node& node = kit::Group(panel, std::move(name), {.size = CANVAS, .shown = false});
+    kit::Panel(node, "table", {.at = PLAYFIELD_AT, .size = PLAYFIELD_SIZE, .color = theme::PLUM, .blocks = true});
+    Node& game = kit::Group(node, "game", {.size = CANVAS});
+    ::Button& start =
+        kit::Button(node, "btn_start", {.at = {0, -300}, .size = {300, 110}, .term = "MiniGameStart", .fontSize = 36});
+    Node& rules = kit::Group(start.GetNode(), "rules", {.at = {0, 420}, .size = {600, 560}});
+    kit::Panel(rules, "card", {.size = {600, 560}, .color = theme::CREAM, .radius = 32});
+    kit::Picture(rules, "picture", {.at = {0, 110}, .size = {360, 280}, .art = picture})
+        .GetNode()
+        .Add<Animator>("ui#breathe");
+    kit::Label(rules, "txt_howTo",
+               {.at = {0, -170}, .size = {540, 180}, .term = howTo, .fontSize = 30, .color = theme::INK, .wrap = true});
+    return {node, game, start};
+}

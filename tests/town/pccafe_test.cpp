@@ -1,0 +1,152 @@
+#include <map>
+
+#include "core/data_mgr.h"
+#include "platform/widgets/image.h"
+#include "town/pccafe/mini_game.h"
+#include "town/town_menu.h"
+#include "town_visit.h"
+#include "ui/input_mgr.h"
+
+using namespace std::chrono_literals;
+
+TEST(MiniGameTest, TheClockReadsMinutesAndSecondsAndPaysLessTheLongerItRuns) {
+    EXPECT_EQ(ChangeTimerUnit(0), "00:00");
+    EXPECT_EQ(ChangeTimerUnit(61), "01:01");
+    EXPECT_EQ(ChangeTimerUnit(3725), "62:05");
+    const std::map<int, int> taps{{1, 150},  {60, 150}, {61, 100}, {120, 100}, {121, 70},
+                                  {180, 70}, {181, 50}, {240, 50}, {241, 30},  {5000, 30}};
+    for (const auto& [seconds, expected] : taps) EXPECT_EQ(TimedRewardTaps(seconds), expected) << seconds;
+}
+
+class PcCafeTest : public TownVisitTest {
+protected:
+    static Node& Cover(int i) { return *Matches("cardParent/card (" + std::to_string(i) + ")/Button").at(0); }
+
+    /// Taps a card that lies face down and reads the face it shows.
+    std::string TurnOver(int i) {
+        const std::optional<Vec2> at = Reach(Cover(i));
+        if (!at) ADD_FAILURE() << "card " << i << " cannot be reached";
+        player.Touch(at.value_or(Vec2{}));
+        return Matches("cardParent/card (" + std::to_string(i) + ")").at(0)->Get<Image>()->sprite.Name();
+    }
+
+    /// Plays as someone with a good memory: every face seen is remembered, and a known pair is taken at once.
+    void MatchAllPairs() {
+        std::map<std::string, int> seen;
+        const auto unknown = [&](int after) {
+            for (int j = after + 1; j < 36; ++j) {
+                if (!Cover(j).IsShown()) continue;
+                if (std::ranges::none_of(seen, [j](const auto& entry) { return entry.second == j; })) return j;
+            }
+            return -1;
+        };
+        for (int i = 0; i < 36; ++i) {
+            if (!Cover(i).IsShown()) continue;
+            const std::string first = TurnOver(i);
+            if (const auto known = seen.find(first); known != seen.end() && known->second != i) {
+                TurnOver(known->second);
+                seen.erase(known);
+                continue;
+            }
+            const int j = unknown(i);
+            const std::string second = TurnOver(j);
+            if (second == first) continue;
+            player.Wait(600ms);
+            seen[first] = i;
+            if (const auto known = seen.find(second); known != seen.end()) {
+                const int partner = known->second;
+                seen.erase(known);
+                TurnOver(j);
+                TurnOver(partner);
+            } else {
+                seen[second] = j;
+            }
+        }
+    }
+
+    void StartMatchGame() { Play("tap btn_miniGame4\nexpect shown btn_start\ntap btn_start\nwait 1.1"); }
+
+    static int Seconds(const std::string& clock) {
+        return std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
+    }
+};
+
+TEST_F(PcCafeTest, OnlyAFirstGameOrAStrictlyQuickerOneIsANewBestAndDoublesThePay) {
+    StartAfterIntro();
+    struct Case {
+        int seconds, best;
+        bool newBest;
+        double reward;
+    };
+    for (const Case& c :
+         {Case{90, 0, true, 200}, Case{59, 60, true, 300}, Case{60, 60, false, 150}, Case{241, 30, false, 30}}) {
+        const TimedResult result = TimedGameResult(c.seconds, c.best, 1, true);
+        EXPECT_EQ(result.newBest, c.newBest) << c.seconds;
+        EXPECT_EQ(result.reward, c.reward) << c.seconds;
+        EXPECT_EQ(result.text.find(ChangeTimerUnit(c.best)) != std::string::npos, !c.newBest) << c.seconds;
+    }
+}
+
+// A first game is a new best: the time is kept and the pay doubled. The result closed by the back key pays, once.
+TEST_F(PcCafeTest, AFinishedCardMatchPaysByItsTimeAndAFirstOneDoubles) {
+    StartInTown();
+    Enter("pcCafe");
+    StartMatchGame();
+    DataMgr& data = DataMgr::Instance();
+    const double cash = data.cash;
+    MatchAllPairs();
+    Play("expect text txt_count 36 / 36\nexpect shown textPopup");
+    EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+    const int seconds = Seconds(Read("txt_timer"));
+    EXPECT_EQ(data.town.dataPcCafe.matchGameBestTime, seconds);
+    Play("wait 2\nexpect text txt_timer " + ChangeTimerUnit(seconds));
+    const double reward = 2 * TimedRewardTaps(seconds) * data.GetTotalCashPerTab();
+    Play("key back\nexpect hidden textPopup\nexpect hidden matchGame");
+    EXPECT_EQ(data.cash, cash + reward);
+    Play("key back\nexpect shown map_pcCafe");
+    EXPECT_EQ(data.cash, cash + reward);
+    Play("kill\nexpect key matchGameBestTime " + std::to_string(seconds));
+}
+
+TEST_F(PcCafeTest, ACardMatchSlowerThanTheBestPaysOnceOver) {
+    StartInTown("set matchGameBestTime int 1");
+    Enter("pcCafe");
+    StartMatchGame();
+    const double cash = DataMgr::Instance().cash;
+    MatchAllPairs();
+    const int seconds = Seconds(Read("txt_timer"));
+    const double reward = TimedRewardTaps(seconds) * DataMgr::Instance().GetTotalCashPerTab();
+    Play("expect text textPopup/txt 00:01\ntap btn_textPopupYes");
+    EXPECT_EQ(DataMgr::Instance().cash, cash + reward);
+    EXPECT_EQ(DataMgr::Instance().town.dataPcCafe.matchGameBestTime, 1);
+}
+
+// Left while a wrong pair still shows, by either way out: nothing is paid, the touches go back to the town, and the
+// next visit deals a game that answers every tap.
+TEST_F(PcCafeTest, ACardMatchLeftHalfwayPaysNothingAndTheNextOnePlays) {
+    StartInTown();
+    DataMgr& data = DataMgr::Instance();
+    for (const char* leave : {"tap menuTitleBar/btn_close", "key back"}) {
+        SCOPED_TRACE(leave);
+        data.town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::pcCafe)] = false;
+        Enter("pcCafe");
+        StartMatchGame();
+        const double cash = data.cash;
+        int other = 1;
+        const std::string face = TurnOver(0);
+        while (TurnOver(other) == face) ++other;
+        Play(std::string(leave) + "\nexpect shown map_pcCafe");
+        EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+        Play("wait 1");
+        EXPECT_EQ(data.cash, cash);
+        EXPECT_EQ(data.town.dataPcCafe.matchGameBestTime, 0);
+    }
+    data.town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::pcCafe)] = false;
+    Enter("pcCafe");
+    Play("expect hidden matchGame");
+    StartMatchGame();
+    Play("expect text txt_timer 00:01\nexpect text txt_count 0 / 36");
+    MatchAllPairs();
+    Play("expect shown textPopup\ntap btn_textPopupYes");
+    EXPECT_GT(data.town.dataPcCafe.matchGameBestTime, 0);
+}
