@@ -150,3 +150,79 @@ TEST_F(PcCafeTest, ACardMatchLeftHalfwayPaysNothingAndTheNextOnePlays) {
     Play("expect shown textPopup\ntap btn_textPopupYes");
     EXPECT_GT(data.town.dataPcCafe.matchGameBestTime, 0);
 }
+
+class CoinCatchTest : public PcCafeTest {
+protected:
+    /// Keeps a finger under the lowest coin still above the can, as a player chasing the rain does.
+    void ChaseCoins() {
+        const Node& can = ShownNode("character");
+        while (!Matches("btn_gameExit").at(0)->IsShown()) {
+            Vec2 target{0, -200};
+            for (Node* coin : Matches("coinPool/coin")) {
+                if (coin->IsShown() && coin->position.y > can.position.y && coin->position.y < target.y + 400) {
+                    target = {coin->position.x, -200};
+                }
+            }
+            player.Touch(target);
+        }
+    }
+
+    void StartCoinGame() { Play("tap btn_miniGame1\nexpect shown btn_start\ntap btn_start\nexpect hidden btn_start"); }
+};
+
+// The first game's catch is a new best and pays twice over, once, also when its result is closed by the back key.
+TEST_F(CoinCatchTest, CaughtCoinsPayATapEachAndAFirstGameDoubles) {
+    StartInTown();
+    Enter("pcCafe");
+    DataMgr& data = DataMgr::Instance();
+    const double cash = data.cash;
+    StartCoinGame();
+    ChaseCoins();
+    EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+    const int caught = std::stoi(Read("txt_score"));
+    EXPECT_GT(caught, 0);
+    EXPECT_EQ(data.town.dataPcCafe.leagueOverwatchLegendBestScore, caught);
+    const double reward = 2 * caught * data.GetTotalCashPerTab();
+    Play("expect shown textPopup\nkey back\nexpect hidden textPopup\nexpect shown btn_gameExit");
+    EXPECT_EQ(data.cash, cash + reward);
+    Play("tap btn_gameExit\nexpect hidden leagueOverwatchLegend\nkey back\nexpect shown map_pcCafe");
+    EXPECT_EQ(data.cash, cash + reward);
+    Play("kill\nexpect key leagueOverwatchLegendBestScore " + std::to_string(caught));
+}
+
+TEST_F(CoinCatchTest, ACatchNoBetterThanTheBestPaysOnceOver) {
+    StartInTown("set leagueOverwatchLegendBestScore int 1000");
+    Enter("pcCafe");
+    const double cash = DataMgr::Instance().cash;
+    StartCoinGame();
+    ChaseCoins();
+    const int caught = std::stoi(Read("txt_score"));
+    Play("tap btn_textPopupYes");
+    EXPECT_EQ(DataMgr::Instance().cash, cash + caught * DataMgr::Instance().GetTotalCashPerTab());
+    EXPECT_EQ(DataMgr::Instance().town.dataPcCafe.leagueOverwatchLegendBestScore, 1000);
+}
+
+TEST_F(CoinCatchTest, ARainLeftHalfwayPaysNothingAndTheNextOnePlays) {
+    StartInTown();
+    DataMgr& data = DataMgr::Instance();
+    for (const char* leave : {"tap menuTitleBar/btn_close", "key back"}) {
+        SCOPED_TRACE(leave);
+        data.town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::pcCafe)] = false;
+        Enter("pcCafe");
+        const double cash = data.cash;
+        StartCoinGame();
+        Play("wait 3\n" + std::string(leave) + "\nexpect shown map_pcCafe");
+        EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+        Play("wait 10\nexpect hidden textPopup");
+        EXPECT_EQ(data.cash, cash);
+        EXPECT_EQ(data.town.dataPcCafe.leagueOverwatchLegendBestScore, 0);
+    }
+    data.town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::pcCafe)] = false;
+    Enter("pcCafe");
+    Play("expect hidden leagueOverwatchLegend\nexpect hidden matchGame");
+    StartCoinGame();
+    Play("expect text txt_score 0\nexpect text txt_gameTime 10.0s");
+    ChaseCoins();
+    Play("expect shown textPopup\ntap btn_textPopupYes");
+    EXPECT_GT(data.town.dataPcCafe.leagueOverwatchLegendBestScore, 0);
+}

@@ -2,11 +2,12 @@
 
 #include "ui/kit/kit.h"
 
+class LeagueOverwatchLegend;
 class MatchGame;
 
 /// Where a game of the cafe plays: the whole panel between the town's bars.
-inline constexpr Vec2 PLAYFIELD_AT{0, -32};
-inline constexpr Vec2 PLAYFIELD_SIZE{704, 940};
+inline constexpr Vec2 PLAYFIELD_AT{0, -95};
+inline constexpr Vec2 PLAYFIELD_SIZE{704, 1070};
 
 /// A game's table and its start card with the rules on it; the game's own parts go on the table.
 struct PlayfieldParts {
@@ -16,4 +17,5 @@ struct PlayfieldParts {
 };
 PlayfieldParts BuildPlayfield(Node& panel, std::string name, std::string_view howTo, Sprite picture);
 
+LeagueOverwatchLegend& BuildCoinCatch(Node& panel);
 MatchGame& BuildMatchGame(Node& panel);

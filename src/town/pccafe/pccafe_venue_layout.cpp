@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "town/pccafe/coin_catch.h"
 #include "town/pccafe/match_game.h"
 #include "town/pccafe/mini_game.h"
 #include "town/pccafe/pccafe.h"
@@ -19,6 +20,8 @@ struct SeatSpec {
 void BuildPcCafe(SceneTown& town) {
     auto& cafe = BuildVenuePanel<SceneTown_PcCafe>(town, eTOWN_MENU::pcCafe);
     const std::vector<std::pair<SeatSpec, PcCafeGame*>> games{
+        {{eMINI_GAME::leagueOverwatchLegend, "CoinCatchName", "minigames/pccafe#coin"},
+         &BuildCoinCatch(cafe.GetNode())},
         {{eMINI_GAME::matchGame, "MatchGameName", "minigames/cards#back"}, &BuildMatchGame(cafe.GetNode())}};
     const float width = std::min(PAIR_WIDTH, CANVAS.x / games.size() - 16);
     for (size_t i = 0; i < games.size(); ++i) {
