@@ -2,6 +2,8 @@
 
 #include "ui/kit/kit.h"
 
+class FindCoins;
+class FindCosts;
 class LeagueOverwatchLegend;
 class MatchGame;
 
@@ -18,4 +20,6 @@ struct PlayfieldParts {
 PlayfieldParts BuildPlayfield(Node& panel, std::string name, std::string_view howTo, Sprite picture);
 
 LeagueOverwatchLegend& BuildCoinCatch(Node& panel);
+FindCoins& BuildFindCoins(Node& panel);
+FindCosts& BuildFindCosts(Node& panel);
 MatchGame& BuildMatchGame(Node& panel);

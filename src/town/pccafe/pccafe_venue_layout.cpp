@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "town/pccafe/coin_catch.h"
+#include "town/pccafe/find_coins.h"
+#include "town/pccafe/find_costs.h"
 #include "town/pccafe/match_game.h"
 #include "town/pccafe/mini_game.h"
 #include "town/pccafe/pccafe.h"
@@ -8,6 +8,8 @@
 #include "town/venues/venue_layout.h"
 
 namespace {
+
+constexpr float ROW_STEP = 124;
 
 struct SeatSpec {
     eMINI_GAME game;
@@ -22,13 +24,16 @@ void BuildPcCafe(SceneTown& town) {
     const std::vector<std::pair<SeatSpec, PcCafeGame*>> games{
         {{eMINI_GAME::leagueOverwatchLegend, "CoinCatchName", "minigames/pccafe#coin"},
          &BuildCoinCatch(cafe.GetNode())},
+        {{eMINI_GAME::findCoins, "FindCoinsName", "minigames/books#closed0"}, &BuildFindCoins(cafe.GetNode())},
+        {{eMINI_GAME::findCosts, "FindCostsName", "icon/1f4b0"}, &BuildFindCosts(cafe.GetNode())},
         {{eMINI_GAME::matchGame, "MatchGameName", "minigames/cards#back"}, &BuildMatchGame(cafe.GetNode())}};
-    const float width = std::min(PAIR_WIDTH, CANVAS.x / games.size() - 16);
+    // Two by two, the first pair on top.
     for (size_t i = 0; i < games.size(); ++i) {
         const auto& [spec, game] = games[i];
-        const float x = (i - (games.size() - 1) / 2.f) * (width + 12);
-        Button& button = ControlButton(cafe, "btn_miniGame" + std::to_string(static_cast<int>(spec.game) + 1), x,
-                                       {.term = spec.term, .icon = spec.icon}, width);
+        Button& button =
+            ControlButton(cafe, "btn_miniGame" + std::to_string(static_cast<int>(spec.game) + 1),
+                          i % 2 == 0 ? -PAIR_X : PAIR_X, {.term = spec.term, .icon = spec.icon}, PAIR_WIDTH);
+        if (i < 2) button.GetNode().position.y += ROW_STEP;
         cafe.seats.push_back({&button, game});
         cafe.contents.push_back(&game->GetNode());
     }
