@@ -2,6 +2,7 @@
 
 #include "core/data_mgr.h"
 #include "platform/widgets/image.h"
+#include "town/pccafe/find_costs.h"
 #include "town/pccafe/mini_game.h"
 #include "town/town_menu.h"
 #include "town_visit.h"
@@ -22,11 +23,15 @@ class PcCafeTest : public TownVisitTest {
 protected:
     static Node& Cover(int i) { return *Matches("cardParent/card (" + std::to_string(i) + ")/Button").at(0); }
 
+    void TapNode(Node& node) {
+        const std::optional<Vec2> at = Reach(node);
+        if (!at) ADD_FAILURE() << node.name << " cannot be reached";
+        player.Touch(at.value_or(Vec2{}));
+    }
+
     /// Taps a card that lies face down and reads the face it shows.
     std::string TurnOver(int i) {
-        const std::optional<Vec2> at = Reach(Cover(i));
-        if (!at) ADD_FAILURE() << "card " << i << " cannot be reached";
-        player.Touch(at.value_or(Vec2{}));
+        TapNode(Cover(i));
         return Matches("cardParent/card (" + std::to_string(i) + ")").at(0)->Get<Image>()->sprite.Name();
     }
 
@@ -225,4 +230,119 @@ TEST_F(CoinCatchTest, ARainLeftHalfwayPaysNothingAndTheNextOnePlays) {
     ChaseCoins();
     Play("expect shown textPopup\ntap btn_textPopupYes");
     EXPECT_GT(data.town.dataPcCafe.leagueOverwatchLegendBestScore, 0);
+}
+
+class ShelfAndDashTest : public PcCafeTest {
+protected:
+    static Node& Book(int i) { return *Matches("bookParent/book (" + std::to_string(i) + ")").at(0); }
+    static Node& Sum(int i) { return *Matches("buttonParent/button (" + std::to_string(i) + ")").at(0); }
+
+    /// Notes the books that show a coin in the blink after the start, and opens exactly those.
+    void OpenTheCoinBooks() {
+        Play("tap btn_start");
+        std::vector<int> coins;
+        for (int i = 0; i < 50; ++i) {
+            if (Book(i).Get<Image>()->sprite == Sprite("minigames/books#coinBook")) coins.push_back(i);
+        }
+        EXPECT_EQ(coins.size(), 20u);
+        Play("wait 0.4");
+        for (int i : coins) TapNode(Book(i));
+    }
+
+    /// Reads the sums on the board and taps them from the smallest up.
+    void TapTheSumsInOrder() {
+        Play("tap btn_start\nwait 0.1");
+        for (int number = 1; number <= 30; ++number) {
+            for (int i = 0; i < 30; ++i) {
+                if (TextOf(Sum(i)) == BillionLabel(number)) TapNode(Sum(i));
+            }
+        }
+    }
+};
+
+TEST_F(ShelfAndDashTest, EveryCoinFoundPaysAHundredTapsAndAFirstHuntDoubles) {
+    StartInTown();
+    Enter("pcCafe");
+    DataMgr& data = DataMgr::Instance();
+    const double cash = data.cash;
+    Play("tap btn_miniGame2");
+    OpenTheCoinBooks();
+    Play("expect text txt_count 20 / 0\nexpect shown textPopup");
+    EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+    EXPECT_EQ(data.town.dataPcCafe.findCoinBestScore, 20);
+    const double reward = 2 * 100 * data.GetTotalCashPerTab();
+    Play("key back\nexpect hidden findCoins");
+    EXPECT_EQ(data.cash, cash + reward);
+    Play("key back\nexpect shown map_pcCafe");
+    EXPECT_EQ(data.cash, cash + reward);
+}
+
+// Twenty wrong books end the hunt with nothing found, which still pays the smallest prize, and is no new best.
+TEST_F(ShelfAndDashTest, AHuntWithoutACoinPaysTheSmallestPrize) {
+    StartInTown();
+    Enter("pcCafe");
+    const double cash = DataMgr::Instance().cash;
+    Play("tap btn_miniGame2\ntap btn_start");
+    std::vector<int> empty;
+    for (int i = 0; i < 50; ++i) {
+        if (Book(i).Get<Image>()->sprite != Sprite("minigames/books#coinBook")) empty.push_back(i);
+    }
+    Play("wait 0.4");
+    TapNode(Book(empty[0]));
+    TapNode(Book(empty[0]));
+    Play("expect text txt_count 0 / 19");
+    for (int i = 1; i < 20; ++i) TapNode(Book(empty[i]));
+    Play("expect shown textPopup\ntap btn_textPopupYes");
+    EXPECT_EQ(DataMgr::Instance().cash, cash + 10000);
+    EXPECT_EQ(DataMgr::Instance().town.dataPcCafe.findCoinBestScore, 0);
+}
+
+TEST_F(ShelfAndDashTest, TheSumsTappedInOrderPayByTheTimeAndAFirstDashDoubles) {
+    StartInTown();
+    Enter("pcCafe");
+    DataMgr& data = DataMgr::Instance();
+    const double cash = data.cash;
+    Play("tap btn_miniGame3\ntap btn_start\nwait 0.1\nexpect text txt_timer 00:01");
+    Play("expect text txt_count " + BillionLabel(1));
+    for (int i = 0; i < 30; ++i) {
+        if (TextOf(Sum(i)) == BillionLabel(2)) TapNode(Sum(i));
+    }
+    Play("expect text txt_count " + BillionLabel(1));
+    Play("key back");
+    data.town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::pcCafe)] = false;
+    Enter("pcCafe");
+    Play("tap btn_miniGame3");
+    TapTheSumsInOrder();
+    Play("expect shown textPopup");
+    const int seconds = Seconds(Read("txt_timer"));
+    EXPECT_EQ(data.town.dataPcCafe.findCostBestTime, seconds);
+    Play("tap btn_textPopupYes\nexpect hidden findCosts");
+    EXPECT_EQ(data.cash, cash + 2 * TimedRewardTaps(seconds) * data.GetTotalCashPerTab());
+}
+
+// Left halfway by either way out: nothing is paid, the touches go back to the town, and the next visit plays.
+TEST_F(ShelfAndDashTest, AHuntOrADashLeftHalfwayPaysNothingAndTheNextOnePlays) {
+    StartInTown();
+    DataMgr& data = DataMgr::Instance();
+    for (const char* game : {"btn_miniGame2", "btn_miniGame3"}) {
+        for (const char* leave : {"tap menuTitleBar/btn_close", "key back"}) {
+            SCOPED_TRACE(std::string(game) + " " + leave);
+            data.town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::pcCafe)] = false;
+            Enter("pcCafe");
+            const double cash = data.cash;
+            Play(std::string("tap ") + game + "\ntap btn_start\nwait 0.5");
+            TapNode(game == std::string("btn_miniGame2") ? Book(0) : Sum(0));
+            Play(std::string(leave) + "\nexpect shown map_pcCafe");
+            EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+            EXPECT_EQ(data.cash, cash);
+        }
+    }
+    EXPECT_EQ(data.town.dataPcCafe.findCoinBestScore, 0);
+    EXPECT_EQ(data.town.dataPcCafe.findCostBestTime, 0);
+    data.town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::pcCafe)] = false;
+    Enter("pcCafe");
+    Play("tap btn_miniGame2");
+    OpenTheCoinBooks();
+    Play("expect shown textPopup\ntap btn_textPopupYes");
+    EXPECT_EQ(data.town.dataPcCafe.findCoinBestScore, 20);
 }
