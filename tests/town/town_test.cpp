@@ -1,6 +1,7 @@
 #include "town/scene_town.h"
 
 #include "core/data_mgr.h"
+#include "platform/widgets/image.h"
 #include "support/game_test.h"
 #include "town/scene_town_sky.h"
 #include "town/scene_town_sleep.h"
@@ -103,13 +104,17 @@ TEST_F(TownTest, TheVipPassHalvesTheHourOfAVisit) {
 
 TEST_F(TownTest, TheDonationHallOpensForMoreThanAMillionAndKeepsTheRest) {
     StartAfterIntro();
+    const auto picture = [] { return Hub().btn_mainArr[static_cast<int>(eTOWN_MENU::donate)]->Get<Image>()->sprite.Name(); };
     for (const double cash : {1'000'000.0, 1'000'250.0}) {
         DataMgr::Instance().cash = cash;
         Hub().OnClickBuilding(eTOWN_MENU::donate);
         EXPECT_EQ(Town().dataDonate.buyFood, cash > 1'000'000) << cash;
+        EXPECT_EQ(picture(), cash > 1'000'000 ? "town/buildings/donate" : "town/buildings/donate_closed") << cash;
     }
     EXPECT_DOUBLE_EQ(DataMgr::Instance().cash, 250);
     EXPECT_EQ(Hub().currentEnterMenu, eTOWN_MENU::donate);
+    Play("tap popupCartoon/btn_skip\nquit\nstart");
+    EXPECT_EQ(picture(), "town/buildings/donate");
 }
 
 TEST_F(TownTest, ANightEndsInOneWakingHoweverManyWaysEndIt) {
