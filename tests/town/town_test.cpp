@@ -104,7 +104,9 @@ TEST_F(TownTest, TheVipPassHalvesTheHourOfAVisit) {
 
 TEST_F(TownTest, TheDonationHallOpensForMoreThanAMillionAndKeepsTheRest) {
     StartAfterIntro();
-    const auto picture = [] { return Hub().btn_mainArr[static_cast<int>(eTOWN_MENU::donate)]->Get<Image>()->sprite.Name(); };
+    const auto picture = [] {
+        return Hub().btn_mainArr[static_cast<int>(eTOWN_MENU::donate)]->Get<Image>()->sprite.Name();
+    };
     for (const double cash : {1'000'000.0, 1'000'250.0}) {
         DataMgr::Instance().cash = cash;
         Hub().OnClickBuilding(eTOWN_MENU::donate);
@@ -142,6 +144,17 @@ TEST_F(TownTest, ANightThatEndedWhileTheGameWasOffWakesTheTownOnce) {
     EXPECT_EQ(Town().townTotalDay, 2);
     EXPECT_EQ(Town().townCurrentTime, 8);
     EXPECT_FALSE(Town().dataSleep.isSleep);
+}
+
+TEST_F(TownTest, ASaveDuringTheRainHourLeavesTheRainTrackWhereItIs) {
+    StartAfterIntro("set todayRainOnTime int 10\nset townCurrentTime int 10");
+    Play("tap tab_town");
+    auto& sound = SoundMgr::Instance();
+    ASSERT_TRUE(sound.CompareCurrentBGSound(eBG_SOUND::Raining));
+    // A paused track shows whether the save started it over.
+    sound.PauseBG();
+    DataMgr::Instance().Save();
+    EXPECT_FALSE(sound.bgAudioPlayer.IsPlaying());
 }
 
 TEST_F(TownTest, TheRainHourBringsRainAndItsMusicAndEveningHasItsOwnSky) {
