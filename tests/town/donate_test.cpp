@@ -103,6 +103,7 @@ TEST_F(DonateTest, TheRankingClosesTheHallAloneAndOpensTheDonationBoard) {
         expect text defaultPopup on top
         key back
         expect shown map_donate
+        expect key TryLogin 1
     )");
 }
 

@@ -21,13 +21,12 @@ struct BoardScreen {
 };
 
 BoardScreen BuildBoardScreen(Node& overlays) {
-    const auto dialog =
-        kit::Dialog(overlays, "leaderboard", {.size = {620, 560}, .icon = "icon/1f3c6", .title = "LeaderboardTitle"});
+    const auto dialog = kit::Dialog(overlays, "leaderboard", {.size = {620, 600}, .title = "LeaderboardTitle"});
     BoardScreen screen{.node = &dialog.node};
     screen.board =
-        &kit::Label(dialog.box, "txt_board", {.at = {0, 150}, .size = {540, 56}, .fontSize = 32, .color = theme::INK});
+        &kit::Label(dialog.box, "txt_board", {.at = {0, 170}, .size = {540, 56}, .fontSize = 32, .color = theme::GOLD});
     Node& line =
-        kit::Panel(dialog.box, "profile", {.at = {0, 40}, .size = {560, 120}, .color = theme::CREAM}).GetNode();
+        kit::Panel(dialog.box, "profile", {.at = {0, 60}, .size = {560, 120}, .color = theme::CREAM}).GetNode();
     kit::Picture(line, "image_medal", {.at = {-220, 0}, .size = {84, 84}, .art = "icon/1f947"});
     kit::Label(
         line, "txt_name",
@@ -35,11 +34,11 @@ BoardScreen BuildBoardScreen(Node& overlays) {
     screen.score =
         &kit::Label(line, "txt_score", {.at = {200, 0}, .size = {140, 60}, .fontSize = 40, .color = theme::VIOLET});
     kit::Label(dialog.box, "txt_note",
-               {.at = {0, -90},
-                .size = {540, 100},
+               {.at = {0, -70},
+                .size = {540, 110},
                 .term = "LeaderboardLocalNote",
                 .fontSize = 24,
-                .color = theme::VIOLET,
+                .color = theme::LILAC,
                 .wrap = true});
     kit::Closes(kit::DialogButton(dialog, "btn_closeBoard", 0, {.term = "Check"}));
     return screen;
