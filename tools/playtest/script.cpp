@@ -192,7 +192,9 @@ void Script::Repeat(const Words& words) {
 void Script::If(const Words& words) {
     Require(words[1] == "shown", "if takes shown NODE COMMAND");
     player.RequireRunning();
-    if (std::ranges::none_of(Matches(words[2]), &Node::IsShown)) return;
+    const auto matches = Matches(words[2]);
+    Require(!matches.empty(), "there is no node " + words[2]);
+    if (std::ranges::none_of(matches, &Node::IsShown)) return;
     const Words command(words.begin() + 3, words.end());
     (this->*Find(command).run)(command);
 }
