@@ -32,7 +32,6 @@ void AccountMgr::Login() {
     services.SignIn(*this, [](bool succeeded) {
         if (!succeeded) return Log::Info("sign-in failed");
         Store::Instance().Set(TRY_LOGIN, 1);
-        Store::Instance().Flush();
         Analytics::LogEvent("Login");
     });
 }
