@@ -6,6 +6,7 @@
 #include "town/scene_town.h"
 #include "town/town_visit.h"
 #include "ui/popups/popup.h"
+#include "ui/popups/popup_mgr.h"
 
 class DonateTest : public TownVisitTest {
 protected:
@@ -88,7 +89,8 @@ TEST_F(DonateTest, TheFreeGiftGrowsDearerAndTheAngelComesOneTimeInFive) {
 
 // The network answers in a later frame, by which time the player may have opened something else: the board then
 // closes the hall alone and leaves the rest as it was. Two hundred and fifty free gifts come to about 2.7e16, which
-// the board counts as 2. Signed out, the hall says so and stays.
+// the board counts as 2. A player who has left the hall by then is not shown the board. Signed out, the hall says
+// so and stays.
 TEST_F(DonateTest, TheRankingClosesTheHallAloneAndOpensTheDonationBoard) {
     EnterHall("set cash double 0\nset freeLevel int 250");
     Hall().btn_ranking->onClick();
@@ -105,6 +107,11 @@ TEST_F(DonateTest, TheRankingClosesTheHallAloneAndOpensTheDonationBoard) {
         expect shown map_donate
         expect key TryLogin 1
     )");
+    DataMgr::Instance().town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::donate)] = false;
+    Enter("donate");
+    Hall().btn_ranking->onClick();
+    PopupMgr::Instance().Close(Hall().GetNode());
+    Play("wait 0.3\nexpect hidden leaderboard\nexpect shown map_donate");
 }
 
 TEST_F(DonateTest, SignedOutTheRankingSaysSoAndTheHallStays) {

@@ -13,7 +13,7 @@ std::string ScoreKey(const std::string& boardId) {
 }  // namespace
 
 void LocalProfile::SignIn(const Owner& owner, std::function<void(bool succeeded)> done) {
-    const bool succeeded = !std::exchange(failNextSignIn, false) && !Device::Instance().AreServicesCutOff();
+    const bool succeeded = !Device::Instance().AreServicesCutOff();
     Mailbox::Instance().Post(Guard(owner.Guard([this, succeeded, done = std::move(done)] {
         signedIn = signedIn || succeeded;
         done(succeeded);

@@ -12,8 +12,6 @@ class LocalProfile : public Component, public GameServices {
 public:
     /// Raised in a later frame to show a board; the board screen answers it.
     Event<const std::string&> showBoard;
-    /// Makes the next sign-in fail.
-    bool failNextSignIn = false;
 
     bool IsSignedIn() const override { return signedIn; }
     void SignIn(const Owner& owner, std::function<void(bool succeeded)> done) override;
