@@ -30,8 +30,8 @@ void BuildHeader(SceneTown_Donate& hall, Node& list) {
         &kit::Label(row, "txt_totalDonate",
                     {.at = {30, 40}, .size = {364, 96}, .fontSize = 30, .color = theme::INK, .align = Align::Left});
     hall.btn_ranking = &kit::Button(row, "btn_ranking",
-                                    {.at = {280, 40},
-                                     .size = {132, 96},
+                                    {.at = {272, 40},
+                                     .size = {128, 96},
                                      .term = "DonateRanking",
                                      .icon = "icon/1f3c6",
                                      .iconAbove = true,
