@@ -1,9 +1,9 @@
 #include <map>
 
 #include "core/data_mgr.h"
+#include "minigames/pccafe/find_costs.h"
+#include "minigames/pccafe/mini_game.h"
 #include "platform/widgets/image.h"
-#include "town/pccafe/find_costs.h"
-#include "town/pccafe/mini_game.h"
 #include "town/town_menu.h"
 #include "town_visit.h"
 #include "ui/input_mgr.h"

@@ -1,15 +1,15 @@
-#include "town/pccafe/find_costs.h"
+#include "minigames/pccafe/find_costs.h"
 
 #include <algorithm>
 
 #include "core/data_mgr.h"
+#include "minigames/pccafe/mini_game.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
-#include "town/pccafe/mini_game.h"
 #include "ui/input_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup.h"

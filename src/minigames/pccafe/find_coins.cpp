@@ -1,4 +1,4 @@
-#include "town/pccafe/find_coins.h"
+#include "minigames/pccafe/find_coins.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "town/pccafe/pccafe_game.h"
+#include "minigames/pccafe/pccafe_game.h"
 
 class Animator;
 class Button;

@@ -1,4 +1,4 @@
-#include "town/pccafe/mini_game.h"
+#include "minigames/pccafe/mini_game.h"
 
 #include "core/convert_unit.h"
 #include "platform/lang/languages.h"

@@ -1,10 +1,10 @@
-#include "town/pccafe/coin_catch.h"
-#include "town/pccafe/find_coins.h"
-#include "town/pccafe/find_costs.h"
-#include "town/pccafe/match_game.h"
-#include "town/pccafe/mini_game.h"
-#include "town/pccafe/pccafe.h"
-#include "town/pccafe/pccafe_layout.h"
+#include "minigames/pccafe/coin_catch.h"
+#include "minigames/pccafe/find_coins.h"
+#include "minigames/pccafe/find_costs.h"
+#include "minigames/pccafe/match_game.h"
+#include "minigames/pccafe/mini_game.h"
+#include "minigames/pccafe/pccafe_layout.h"
+#include "town/venues/pc_cafe.h"
 #include "town/venues/venue_layout.h"
 
 namespace {

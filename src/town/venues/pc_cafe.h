@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "town/pccafe/pccafe_game.h"
+#include "minigames/pccafe/pccafe_game.h"
 #include "town/venues/venue.h"
 
 /// The computer cafe: one of its games a visit, chosen at its door.

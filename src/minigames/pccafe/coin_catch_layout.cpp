@@ -1,7 +1,7 @@
+#include "minigames/pccafe/coin_catch.h"
+#include "minigames/pccafe/pccafe_layout.h"
 #include "platform/animation/animator.h"
 #include "platform/widgets/text.h"
-#include "town/pccafe/coin_catch.h"
-#include "town/pccafe/pccafe_layout.h"
 
 namespace {
 

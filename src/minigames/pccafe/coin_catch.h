@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "minigames/pccafe/pccafe_game.h"
 #include "platform/base/geometry.h"
-#include "town/pccafe/pccafe_game.h"
 
 class Button;
 class Text;

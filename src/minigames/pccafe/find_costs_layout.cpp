@@ -1,6 +1,6 @@
+#include "minigames/pccafe/find_costs.h"
+#include "minigames/pccafe/pccafe_layout.h"
 #include "platform/animation/animator.h"
-#include "town/pccafe/find_costs.h"
-#include "town/pccafe/pccafe_layout.h"
 
 namespace {
 

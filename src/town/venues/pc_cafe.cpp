@@ -1,4 +1,4 @@
-#include "town/pccafe/pccafe.h"
+#include "town/venues/pc_cafe.h"
 
 #include "platform/widgets/button.h"
 #include "ui/input_mgr.h"

@@ -1,7 +1,7 @@
+#include "minigames/pccafe/match_game.h"
+#include "minigames/pccafe/pccafe_layout.h"
 #include "platform/animation/animator.h"
 #include "platform/base/strings.h"
-#include "town/pccafe/match_game.h"
-#include "town/pccafe/pccafe_layout.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "minigames/pccafe/pccafe_game.h"
 #include "platform/draw/sprite.h"
-#include "town/pccafe/pccafe_game.h"
 
 class Animator;
 class Button;

@@ -1,4 +1,4 @@
-#include "town/pccafe/coin_catch.h"
+#include "minigames/pccafe/coin_catch.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
+#include "minigames/pccafe/pccafe_layout.h"
 #include "platform/animation/animator.h"
-#include "town/pccafe/pccafe_layout.h"
 
 PlayfieldParts BuildPlayfield(Node& panel, std::string name, std::string_view howTo, Sprite picture) {
     Node& node = kit::Group(panel, std::move(name), {.size = CANVAS, .shown = false});
