@@ -5,6 +5,8 @@
 #include "minigames/pccafe/pccafe_game.h"
 #include "town/venues/venue.h"
 
+class SceneTown;
+
 /// The computer cafe: one of its games a visit, chosen at its door.
 class SceneTown_PcCafe : public Venue {
 public:
@@ -24,3 +26,6 @@ private:
     /// Stops whichever game is under way and gives the touches back to the town.
     void StopAllGame();
 };
+
+/// Lays out the computer cafe and its games, and gives it to the town.
+void BuildPcCafe(SceneTown& town);

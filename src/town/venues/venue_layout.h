@@ -43,4 +43,3 @@ void BuildAirport(SceneTown& town);
 void BuildFortune(SceneTown& town);
 void BuildTodayAcademy(SceneTown& town);
 void BuildCafe(SceneTown& town);
-void BuildPcCafe(SceneTown& town);

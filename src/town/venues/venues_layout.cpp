@@ -1,5 +1,6 @@
 #include "town/venues/venues.h"
 
+#include "town/venues/pc_cafe.h"
 #include "town/venues/school.h"
 #include "town/venues/venue_layout.h"
 
