@@ -4,7 +4,6 @@
 
 /// The computer cafe's games, in the order of its buttons.
 enum class eMINI_GAME { leagueOverwatchLegend, findCoins, findCosts, matchGame };
-inline constexpr int MINI_GAME_COUNT = 4;
 
 /// Seconds as minutes and seconds, "MM:SS"; the minutes run past 99 rather than wrap.
 std::string ChangeTimerUnit(int seconds);
