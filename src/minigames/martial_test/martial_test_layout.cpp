@@ -33,7 +33,7 @@ Target& BuildTarget(Node& pool, int index) {
 }
 
 void BuildStartCard(MartialTest& game, Node& node) {
-    game.btn_gameStart = &kit::Button(node, "btn_gameStart", {.at = {0, 110}, .size = {580, 440}, .tone = Tone::Plain});
+    game.btn_gameStart = &kit::Button(node, "btn_gameStart", {.at = {0, 96}, .size = {580, 440}, .tone = Tone::Plain});
     Node& face = *game.btn_gameStart->face;
     game.txt_title =
         &kit::Label(face, "txt_title", {.at = {0, 160}, .size = {520, 70}, .fontSize = 40, .color = theme::INK});
@@ -85,9 +85,9 @@ MartialTest& BuildMartialTest(Node& parent) {
     game.image_characterBelt = &kit::Picture(*game.character, "image_belt", {.at = {0, -48}, .size = {96, 66}});
 
     game.txt_goalScore =
-        &kit::Label(node, "txt_goalScore", {.at = {0, 440}, .size = {600, 56}, .fontSize = 36, .outline = 3});
+        &kit::Label(node, "txt_goalScore", {.at = {0, 410}, .size = {600, 56}, .fontSize = 36, .outline = 3});
     game.txt_score = &kit::Label(
-        node, "txt_score", {.at = {0, 340}, .size = {600, 100}, .fontSize = 72, .color = theme::GOLD, .outline = 5});
+        node, "txt_score", {.at = {0, 320}, .size = {600, 100}, .fontSize = 72, .color = theme::GOLD, .outline = 5});
     game.txt_success = &kit::Label(node, "txt_success",
                                    {.at = {0, 240},
                                     .size = {600, 90},

@@ -54,7 +54,7 @@ void BuildMartialGym(SceneTown& town) {
     auto& gym = BuildVenuePanel<SceneTown_MartialGym>(town, eTOWN_MENU::martialGym);
     BuildBeltShelf(gym);
     gym.characterAnim =
-        &kit::Character(gym.GetNode(), "image_character", {.at = {-170, -20}, .machine = "gym#gym", .shown = false});
+        &kit::Character(gym.GetNode(), "image_character", {.at = {-170, 6}, .machine = "gym#gym", .shown = false});
     gym.image_character = &gym.characterAnim->GetNode();
     gym.contents.push_back(gym.image_character);
     gym.image_belt = &kit::Picture(*gym.image_character, "image_belt", {.at = {0, -48}, .size = {96, 66}});
