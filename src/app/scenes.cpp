@@ -6,6 +6,7 @@
 #include "core/game_mgr.h"
 #include "core/loading_scene.h"
 #include "mainscreen/scene_main.h"
+#include "services/account/account_mgr.h"
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
 #include "town/bank/bank.h"
@@ -64,6 +65,7 @@ void BuildInterface(Node& node, bool dev) {
     ui.bottomBar = &BuildBottomBar(screens, overlays);
     if (dev) BuildDebugPanel(screens);
     ui.popup = &BuildPopups(overlays);
+    BuildAccount(overlays);
     CartoonMgr::Instance().popupCartoon = &BuildPopupCartoon(overlays);
     BuildPartyPopper(node);
     BuildSaveNotice(node);

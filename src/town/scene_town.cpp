@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "services/ads/cooltime_object.h"
@@ -32,6 +33,8 @@ namespace {
 
 /// The icon of the map's refusals.
 constexpr const char* MENU_DONE_SPRITE = "icon/1f6ab";
+/// The donation hall on the map before it has opened.
+constexpr const char* DONATE_SHUT_SPRITE = "town/buildings/donate_closed";
 
 DataTown& Town() {
     return DataMgr::Instance().town;
@@ -60,6 +63,7 @@ void SceneTown::Init() {
     menuSleep->Init();
     ForEachPanel([](BaseUI& panel) { panel.Init(); });
     for (int i = 0; i < TOWN_MENU_COUNT; ++i) TintBuilding(eTOWN_MENU(i));
+    ShowDonatePicture();
     SetText();
     SetButton();
     CheckSleep();
@@ -197,6 +201,12 @@ void SceneTown::TintBuilding(eTOWN_MENU menu) {
     btn_mainArr[static_cast<int>(menu)]->tint = Town().IsMenuDone(menu) ? Config::COLOR_DARK : Config::COLOR_WHITE;
 }
 
+void SceneTown::ShowDonatePicture() {
+    const eTOWN_MENU donate = eTOWN_MENU::donate;
+    btn_mainArr[static_cast<int>(donate)]->Get<Image>()->sprite =
+        Town().dataDonate.buyFood ? PictureOf(donate) : Sprite(DONATE_SHUT_SPRITE);
+}
+
 void SceneTown::ShowTownEnterEvent(eTOWN_MENU menu) {
     using enum eTOWN_MENU;
     TownCartoon& viewer = *CartoonMgr::Instance().townCartoon;
@@ -240,6 +250,7 @@ void SceneTown::UnlockDonate() {
     // Both reach the store with the next save.
     data.town.dataDonate.buyFood = true;
     data.SubtractCash(DONATE_UNLOCK_COST);
+    ShowDonatePicture();
     CartoonMgr::Instance().popupCartoon->ShowCartoon(eCARTOON::intro, 1);
 }
 

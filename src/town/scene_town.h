@@ -85,6 +85,8 @@ private:
     void ResetDay();
     void GoSceneMain();
     void TintBuilding(eTOWN_MENU menu);
+    /// The donation hall stands shut on the map until it has been opened.
+    void ShowDonatePicture();
 };
 
 SceneTown& BuildSceneTown(Node& parent, Node& overlays);

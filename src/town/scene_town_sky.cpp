@@ -72,7 +72,8 @@ void SceneTown_Sky::ChangeWeather(SkyState state) {
     auto& sound = SoundMgr::Instance();
     const bool rain = state == SkyState::Rain || state == SkyState::EveningRain;
     if (!rain && !PlaysOwnMusic(sound)) sound.PlayBg(eBG_SOUND::town);
-    if (rain && m_Map->IsShown()) sound.PlayBg(eBG_SOUND::Raining);
+    // The rain goes on where it is: each save comes here, and the track would start over at every one.
+    if (rain && m_Map->IsShown() && !sound.CompareCurrentBGSound(eBG_SOUND::Raining)) sound.PlayBg(eBG_SOUND::Raining);
     for (int sky = 0; sky < SKY_COUNT; ++sky) m_WeatherSkyObj[sky]->SetShown(Shows(state, sky));
 }
 

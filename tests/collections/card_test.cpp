@@ -1,5 +1,6 @@
 #include "collections/cards/card.h"
 
+#include <algorithm>
 #include <set>
 
 #include "collections/cartoons/popup_cartoon.h"
@@ -27,8 +28,8 @@ protected:
 
     static std::string ShownPicture() { return ShownNode("popupCartoon/image_bg").Get<Image>()->sprite.Name(); }
 
-    /// The viewer shows the card's own story at its first page, or its own purchase card.
-    void ExpectOwnStory(const AlbumCard& card) {
+    /// The viewer shows the card's own story at its first page, or its own purchase card; returns what it showed.
+    std::string ExpectOwnStory(const AlbumCard& card) {
         SCOPED_TRACE(PathOf(card));
         Press(card);
         const auto& viewer = *CartoonMgr::Instance().popupCartoon;
@@ -41,7 +42,9 @@ protected:
             EXPECT_EQ(viewer.txt_cartoonName->Get(), Tr(story.cartoonName));
             EXPECT_EQ(viewer.txt_dialog->Get(), Tr(story.pageList[0].dialog));
         }
+        std::string shown = viewer.txt_cartoonName->Get() + "\n" + viewer.txt_dialog->Get();
         Play("tap btn_skip\nexpect hidden popupCartoon\nexpect shown card");
+        return shown;
     }
 };
 
@@ -60,8 +63,15 @@ TEST_F(CardTest, EveryUnlockedCardHasItsOwnPictureAndOpensItsOwnStory) {
     }
     EXPECT_EQ(looks.size(), Cards().size());
     EXPECT_GE(Cards().size(), 2u + 18 + 60 + 10 + 10 + 100);
+    // The town's shelf: a card for each donation story and for each building's entry events.
+    const auto inTown = [](const AlbumCard* card) {
+        return card->kind >= eCARTOON::townEventTodayAcademy && card->kind <= eCARTOON::townDonate;
+    };
+    EXPECT_GE(std::ranges::count_if(Cards(), inTown), 11 + 13 * 2);
 
-    for (const AlbumCard* card : Cards()) ExpectOwnStory(*card);
+    std::set<std::string> stories;
+    for (const AlbumCard* card : Cards()) stories.insert(ExpectOwnStory(*card));
+    EXPECT_EQ(stories.size(), Cards().size());
     // Cards that are already unlocked are not reported again.
     EXPECT_EQ(Logged("Wealth20_got") + Logged("Country99_got") + Logged("Company0_got"), 0);
 }

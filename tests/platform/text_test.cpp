@@ -32,6 +32,17 @@ TEST(MarkupTest, BadlyNestedTagsStillApplyAndUnknownOnesAreText) {
     EXPECT_EQ(StripMarkup("1 < 2 <b> <size=x> <color=red>3 > 2</color><"), "1 < 2 <b> <size=x> 3 > 2<");
 }
 
+TEST(MarkupTest, NamedColoursDeepenOnLightSurfacesButCodesDoNot) {
+    const auto shade = [](std::string_view markup, Surface surface) { return ParseMarkup(markup, surface)[0].color; };
+    for (const char* name : {"<color=yellow>a", "<color=orange>a", "<color=cyan>a"}) {
+        const Color light = *shade(name, Surface::Light);
+        const Color dark = *shade(name, Surface::Dark);
+        EXPECT_LT(light.r + light.g + light.b, dark.r + dark.g + dark.b) << name;
+    }
+    EXPECT_EQ(shade("<color=red>a", Surface::Light), shade("<color=red>a", Surface::Dark));
+    EXPECT_EQ(shade("<color=#FFD52E>a", Surface::Light), shade("<color=#FFD52E>a", Surface::Dark));
+}
+
 TEST_F(TextTest, LinesWrapAsEachScriptExpects) {
     EXPECT_EQ(Lines("every coin counts\nhere", 5.5f), U"everycoin|counts|here");
     EXPECT_EQ(Lines("깡통을 흔들어요 신나게", 6), U"깡통을|흔들어요|신나게");

@@ -22,6 +22,17 @@ TEST_F(PlaytestTest, WhatDoesNotHoldFails) {
                     testing::AllOf(testing::HasSubstr("missing term NoSuchTerm"), testing::HasSubstr("does not fit"))));
 }
 
+// What comes by chance is played only when it came; the condition's node must exist.
+TEST_F(PlaytestTest, AConditionRunsItsCommandOnlyWhileItsNodeIsShown) {
+    Play(
+        "set introActive bool true\nstart\nif shown btn_defaultPopupYes tap btn_defaultPopupYes\nif shown tab_alba tap "
+        "tab_alba");
+    Play("expect shown alba/0/image_buy");
+    for (const char* line : {"if hidden tab_alba tap tab_alba", "if shown nothing tap tab_alba", "if shown tab_alba"}) {
+        EXPECT_THROW(Play(line), PlayError) << line;
+    }
+}
+
 TEST(PlaytestProgramTest, PrintsAnswersRepeatsItselfAndNamesTheFailingLine) {
     const TempFolder folder;
     std::ofstream(folder / "script") << "set cash double 1e9\nstart\ntext txt_cash\nget nothing\nmonkey 200\nquit\nget "

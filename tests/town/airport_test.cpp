@@ -1,15 +1,11 @@
-#include "collections/cartoons/town_cartoon.h"
 #include "core/data_mgr.h"
 #include "platform/base/strings.h"
-#include "platform/widgets/button.h"
-#include "support/game_test.h"
-#include "ui/ui_mgr.h"
+#include "town/town_visit.h"
 
-class AirportTest : public GameTest {
+class AirportTest : public TownVisitTest {
 protected:
     void Travel() {
-        Play("tap tab_town\ntap map_airport\ntap enterMenu/btn_yes");
-        if (CartoonMgr::Instance().townCartoon->btn_skip->GetNode().IsShown()) Play("tap townCartoon/btn_skip");
+        Enter("airport");
         Play(
             "tap btn_travel\nexpect text defaultPopup Seatbelts on\ntap "
             "btn_defaultPopupYes");

@@ -5,6 +5,8 @@
 #include "town/donate/donate.h"
 #include "town/scene_town.h"
 #include "town/town_visit.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_mgr.h"
 
 class DonateTest : public TownVisitTest {
 protected:
@@ -83,4 +85,43 @@ TEST_F(DonateTest, TheFreeGiftGrowsDearerAndTheAngelComesOneTimeInFive) {
     EXPECT_NEAR(record.GetTotalDonate(), paid, paid * 1e-9);
     EXPECT_EQ(SceneTown_Donate::AngelBonus(1), 30);
     EXPECT_EQ(SceneTown_Donate::AngelBonus(10), 35);
+}
+
+// The network answers in a later frame, by which time the player may have opened something else: the board then
+// closes the hall alone and leaves the rest as it was. Two hundred and fifty free gifts come to about 2.7e16, which
+// the board counts as 2. A player who has left the hall by then is not shown the board. Signed out, the hall says
+// so and stays.
+TEST_F(DonateTest, TheRankingClosesTheHallAloneAndOpensTheDonationBoard) {
+    EnterHall("set cash double 0\nset freeLevel int 250");
+    Hall().btn_ranking->onClick();
+    Popup::Instance().ShowDefaultPopup("icon/1f49d", "on top");
+    Play(R"(
+        wait 0.3
+        expect hidden donate
+        expect shown leaderboard
+        expect text leaderboard/txt_score 2
+        key back
+        expect hidden leaderboard
+        expect text defaultPopup on top
+        key back
+        expect shown map_donate
+        expect key TryLogin 1
+    )");
+    DataMgr::Instance().town.isMenuDoneArr[static_cast<int>(eTOWN_MENU::donate)] = false;
+    Enter("donate");
+    Hall().btn_ranking->onClick();
+    PopupMgr::Instance().Close(Hall().GetNode());
+    Play("wait 0.3\nexpect hidden leaderboard\nexpect shown map_donate");
+}
+
+TEST_F(DonateTest, SignedOutTheRankingSaysSoAndTheHallStays) {
+    EnterHall("set TryLogin int 0");
+    Play(R"(
+        tap btn_ranking
+        wait 0.3
+        expect text defaultPopup outside world
+        expect hidden leaderboard
+        key back
+        expect shown donate/btn_ranking
+    )");
 }

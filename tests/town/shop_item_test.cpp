@@ -82,7 +82,7 @@ TEST_F(TownShopTest, TheLastFourOutfitsOpenAtTheirLevelAndABoughtOneStaysBought)
         expect hidden cloth6/image_lock
         expect hidden cloth7/image_lock
         expect text cloth8/image_lock Unlocks at Pellwick level 600
-        expect text cloth8/image_lock Price: 10Qi$ OR 500
+        expect text cloth8/image_lock Price: 10Qi$ or 500 mana
         expect text cloth9/image_lock Golden Royal Robe is yours!
     )");
 }

@@ -1,6 +1,7 @@
 #include "town/scene_town.h"
 
 #include "core/data_mgr.h"
+#include "platform/widgets/image.h"
 #include "support/game_test.h"
 #include "town/scene_town_sky.h"
 #include "town/scene_town_sleep.h"
@@ -103,13 +104,19 @@ TEST_F(TownTest, TheVipPassHalvesTheHourOfAVisit) {
 
 TEST_F(TownTest, TheDonationHallOpensForMoreThanAMillionAndKeepsTheRest) {
     StartAfterIntro();
+    const auto picture = [] {
+        return Hub().btn_mainArr[static_cast<int>(eTOWN_MENU::donate)]->Get<Image>()->sprite.Name();
+    };
     for (const double cash : {1'000'000.0, 1'000'250.0}) {
         DataMgr::Instance().cash = cash;
         Hub().OnClickBuilding(eTOWN_MENU::donate);
         EXPECT_EQ(Town().dataDonate.buyFood, cash > 1'000'000) << cash;
+        EXPECT_EQ(picture(), cash > 1'000'000 ? "town/buildings/donate" : "town/buildings/donate_closed") << cash;
     }
     EXPECT_DOUBLE_EQ(DataMgr::Instance().cash, 250);
     EXPECT_EQ(Hub().currentEnterMenu, eTOWN_MENU::donate);
+    Play("tap popupCartoon/btn_skip\nquit\nstart");
+    EXPECT_EQ(picture(), "town/buildings/donate");
 }
 
 TEST_F(TownTest, ANightEndsInOneWakingHoweverManyWaysEndIt) {
@@ -137,6 +144,17 @@ TEST_F(TownTest, ANightThatEndedWhileTheGameWasOffWakesTheTownOnce) {
     EXPECT_EQ(Town().townTotalDay, 2);
     EXPECT_EQ(Town().townCurrentTime, 8);
     EXPECT_FALSE(Town().dataSleep.isSleep);
+}
+
+TEST_F(TownTest, ASaveDuringTheRainHourLeavesTheRainTrackWhereItIs) {
+    StartAfterIntro("set todayRainOnTime int 10\nset townCurrentTime int 10");
+    Play("tap tab_town");
+    auto& sound = SoundMgr::Instance();
+    ASSERT_TRUE(sound.CompareCurrentBGSound(eBG_SOUND::Raining));
+    // A paused track shows whether the save started it over.
+    sound.PauseBG();
+    DataMgr::Instance().Save();
+    EXPECT_FALSE(sound.bgAudioPlayer.IsPlaying());
 }
 
 TEST_F(TownTest, TheRainHourBringsRainAndItsMusicAndEveningHasItsOwnSky) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/game_test.h"
+#include "ui/ui_mgr.h"
 
 /// A game started on the town map.
 class TownVisitTest : public GameTest {
@@ -10,8 +11,9 @@ protected:
         Play("tap tab_town\nwait 0.5");
     }
 
-    /// Asks at the map, and sits through the entry story when one plays.
+    /// Asks at the map, from the main screen if need be, and sits through the entry story when one plays.
     void Enter(std::string_view building) {
+        if (!UIMgr::Instance().IsTownShown()) Play("tap tab_town");
         Play("tap map_" + std::string(building) + "\ntap enterMenu/btn_yes\nwait 0.5");
         SkipEntryStory();
     }

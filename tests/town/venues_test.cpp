@@ -1,28 +1,17 @@
 #include <numeric>
 
-#include "collections/cartoons/town_cartoon.h"
 #include "core/data_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
-#include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
-#include "support/game_test.h"
 #include "town/scene_town.h"
+#include "town/town_visit.h"
 #include "town/venues/academy.h"
 #include "town/venues/fortune.h"
 #include "town/venues/street_venues.h"
-#include "ui/ui_mgr.h"
 
-class VenueTest : public GameTest {
-protected:
-    /// Into the building from the town's map, past its story if one plays.
-    void Enter(std::string_view building) {
-        if (!UIMgr::Instance().IsTownShown()) Play("tap tab_town");
-        Play("tap map_" + std::string(building) + "\ntap enterMenu/btn_yes");
-        if (CartoonMgr::Instance().townCartoon->btn_skip->GetNode().IsShown()) Play("tap townCartoon/btn_skip");
-    }
-};
+using VenueTest = TownVisitTest;
 
 struct Purchase {
     eTOWN_MENU building;

@@ -78,6 +78,7 @@ const Script::Command& Script::Find(const Words& words) {
         {"key", 1, 2, &Script::PressKey},    {"get", 1, 1, &Script::Get},       {"text", 1, 1, &Script::PrintText},
         {"expect", 2, ANY, &Script::Expect}, {"tree", 0, 0, &Script::Tree},     {"shot", 1, 1, &Script::Shot},
         {"net", 1, 1, &Script::Net},         {"monkey", 1, 1, &Script::Monkey}, {"repeat", 2, ANY, &Script::Repeat},
+        {"if", 3, ANY, &Script::If},
     };
     const auto command = std::ranges::find(COMMANDS, words[0], &Command::name);
     Require(command != std::end(COMMANDS), "there is no command " + words[0]);
@@ -185,6 +186,17 @@ void Script::Monkey(const Words& words) {
 void Script::Repeat(const Words& words) {
     const Words command(words.begin() + 2, words.end());
     for (int left = Count(words[1]); left > 0; --left) (this->*Find(command).run)(command);
+}
+
+// For what the game shows only by chance, such as a building's entry story.
+void Script::If(const Words& words) {
+    Require(words[1] == "shown", "if takes shown NODE COMMAND");
+    player.RequireRunning();
+    const auto matches = Matches(words[2]);
+    Require(!matches.empty(), "there is no node " + words[2]);
+    if (std::ranges::none_of(matches, &Node::IsShown)) return;
+    const Words command(words.begin() + 3, words.end());
+    (this->*Find(command).run)(command);
 }
 
 Node& Script::Shown(const std::string& query) const {

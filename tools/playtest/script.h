@@ -35,6 +35,7 @@ private:
     void Net(const Words& words);
     void Monkey(const Words& words);
     void Repeat(const Words& words);
+    void If(const Words& words);
 
     Node& Shown(const std::string& query) const;
     Vec2 PointOf(const std::string& query) const;

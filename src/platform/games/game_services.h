@@ -13,14 +13,10 @@ struct SlotInfo {
     DateTime lastModified = MIN_DATE;
 };
 
-/// Sign-in, leaderboards and the saved-games slot.
-/// Every operation completes in a later frame on the main thread, unless its owner is gone by then.
-/// An empty result is a failure.
+/// Sign-in and leaderboards. Every operation completes in a later frame on the main thread, unless its owner is gone
+/// by then.
 class GameServices {
 public:
-    template <class Result>
-    using Completion = std::function<void(std::optional<Result>)>;
-
     virtual ~GameServices() = default;
 
     virtual bool IsSignedIn() const = 0;
@@ -28,6 +24,16 @@ public:
 
     virtual void ReportScore(const std::string& boardId, int64_t score) = 0;
     virtual void ShowLeaderboard(const std::string& boardId) = 0;
+};
+
+/// The saved-games slot of the signed-in player. Every operation completes in a later frame on the main thread, unless
+/// its owner is gone by then. An empty result is a failure.
+class SavedGames {
+public:
+    template <class Result>
+    using Completion = std::function<void(std::optional<Result>)>;
+
+    virtual ~SavedGames() = default;
 
     /// Where versions conflict, the most recently saved one wins.
     virtual void OpenSlot(const Owner& owner, const std::string& name, Completion<SlotInfo> done) = 0;

@@ -6,16 +6,23 @@
 
 namespace {
 
-/// Shades that can be read both on the dark dialogs and on the white rows.
-constexpr std::pair<std::string_view, uint32_t> NAMED_COLORS[] = {
-    {"red", 0xFF5449},   {"orange", 0xFF9A1F}, {"yellow", 0xFFD52E}, {"green", 0x1CB061},
-    {"cyan", 0x22C3E6},  {"blue", 0x3487F0},   {"white", 0xFFFFFF},  {"magenta", 0xDB52CF},
-    {"black", 0x2B2140}, {"grey", 0x9A92AD},   {"purple", 0x9B59E8},
+struct NamedColor {
+    std::string_view name;
+    uint32_t onDark;
+    /// The light shades of yellow, orange and cyan vanish on the cream and white rows.
+    uint32_t onLight;
 };
 
-std::optional<Color> ParseColor(std::string_view text) {
-    for (const auto& [name, rgb] : NAMED_COLORS) {
-        if (name == text) return Color::Hex(rgb);
+constexpr NamedColor NAMED_COLORS[] = {
+    {"red", 0xFF5449, 0xFF5449},   {"orange", 0xFF9A1F, 0xE07000},  {"yellow", 0xFFD52E, 0xC98A00},
+    {"green", 0x1CB061, 0x1CB061}, {"cyan", 0x22C3E6, 0x0A8FB5},    {"blue", 0x3487F0, 0x3487F0},
+    {"white", 0xFFFFFF, 0xFFFFFF}, {"magenta", 0xDB52CF, 0xDB52CF}, {"black", 0x2B2140, 0x2B2140},
+    {"grey", 0x9A92AD, 0x9A92AD},  {"purple", 0x9B59E8, 0x9B59E8},
+};
+
+std::optional<Color> ParseColor(std::string_view text, Surface surface) {
+    for (const auto& [name, onDark, onLight] : NAMED_COLORS) {
+        if (name == text) return Color::Hex(surface == Surface::Light ? onLight : onDark);
     }
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     uint32_t value = 0;
@@ -24,6 +31,7 @@ std::optional<Color> ParseColor(std::string_view text) {
 }
 
 struct OpenTags {
+    Surface surface;
     std::vector<Color> colors;
     std::vector<float> sizes;
 
@@ -31,7 +39,7 @@ struct OpenTags {
     bool Apply(std::string_view tag) {
         if (tag == "/color") return Close(colors);
         if (tag == "/size") return Close(sizes);
-        if (const auto color = tag.starts_with("color=") ? ParseColor(tag.substr(6)) : std::nullopt) {
+        if (const auto color = tag.starts_with("color=") ? ParseColor(tag.substr(6), surface) : std::nullopt) {
             colors.push_back(*color);
             return true;
         }
@@ -47,8 +55,8 @@ struct OpenTags {
 };
 
 /// Calls `onRun(text, openTags)` for each stretch between tags.
-void Scan(std::string_view text, auto onRun) {
-    OpenTags tags;
+void Scan(std::string_view text, Surface surface, auto onRun) {
+    OpenTags tags{surface};
     while (!text.empty()) {
         const size_t close = text.starts_with('<') ? text.find('>') : std::string_view::npos;
         if (close != std::string_view::npos && tags.Apply(text.substr(1, close - 1))) {
@@ -63,9 +71,9 @@ void Scan(std::string_view text, auto onRun) {
 
 }  // namespace
 
-std::vector<StyledChar> ParseMarkup(std::string_view text) {
+std::vector<StyledChar> ParseMarkup(std::string_view text, Surface surface) {
     std::vector<StyledChar> chars;
-    Scan(text, [&](std::string_view run, const OpenTags& tags) {
+    Scan(text, surface, [&](std::string_view run, const OpenTags& tags) {
         for (const char32_t code : DecodeUtf8(run)) {
             StyledChar& styled = chars.emplace_back(StyledChar{code});
             if (!tags.colors.empty()) styled.color = tags.colors.back();
@@ -77,6 +85,6 @@ std::vector<StyledChar> ParseMarkup(std::string_view text) {
 
 std::string StripMarkup(std::string_view text) {
     std::string plain;
-    Scan(text, [&](std::string_view run, const OpenTags&) { plain += run; });
+    Scan(text, Surface::Dark, [&](std::string_view run, const OpenTags&) { plain += run; });
     return plain;
 }

@@ -31,10 +31,17 @@ struct Line {
     float size = 0;
 };
 
+/// Dark text without an outline stands on a light surface.
+Surface SurfaceOf(const TextStyle& style) {
+    const float luminance = 0.2126f * style.color.r + 0.7152f * style.color.g + 0.0722f * style.color.b;
+    return style.outline == 0 && luminance < 0.5f ? Surface::Light : Surface::Dark;
+}
+
 /// Lays a text out at its full size; shrinking it is the same as laying it out in a larger box.
 class Typesetter {
 public:
-    Typesetter(std::string_view markup, const TextStyle& style) : chars(ParseMarkup(markup)), style(style) {
+    Typesetter(std::string_view markup, const TextStyle& style)
+        : chars(ParseMarkup(markup, SurfaceOf(style))), style(style) {
         for (StyledChar& c : chars) {
             if (c.size == 0) c.size = style.size;
             metrics.push_back(c.code == '\n' ? Font::Metrics{} : Font::Instance().Measure(c.code));

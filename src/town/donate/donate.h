@@ -50,6 +50,8 @@ public:
     Button* btn_freeDonate = nullptr;
     Text* txt_freeLevel = nullptr;
     Text* txt_freeCost = nullptr;
+    /// Opens the donation board, once the network answers.
+    Button* btn_ranking = nullptr;
 
     void Init() override;
     void SetText() override;
@@ -67,6 +69,8 @@ private:
     void BuyFreeDonate();
     /// Runs when the thank-you closes, however it is closed.
     void GetDonatePoint();
+    /// Runs once the network check succeeds, which may be after the player has left the hall.
+    void ShowLeaderBoardEvent();
 };
 
 SceneTown_Donate& BuildDonate(Node& menuParent);

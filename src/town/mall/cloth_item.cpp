@@ -2,6 +2,7 @@
 
 #include "core/convert_unit.h"
 #include "core/data_mgr.h"
+#include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "town/mall/scene_town_mall.h"
 #include "ui/popups/popup.h"
@@ -34,7 +35,7 @@ void ClothItem::StateCheck(int stateNum) {
     if (stateNum != LOCKED) return ShopItem::StateCheck(stateNum);
     image_lock->GetNode().Show();
     txt_lock->Set("<size=28>???\n" + Tr("ClothUnlockCondition") + std::to_string(unlockLevel) + "\n" +
-                  Tr("PurchasePrice:") + ConvertUnit::SetUnitForCash(goldCost) + " OR " + std::to_string(manaCost) +
-                  "</size>");
+                  Tr("PurchasePrice:") + ConvertUnit::SetUnitForCash(goldCost) +
+                  Replace(Tr("OrMana{}"), "{}", std::to_string(manaCost)) + "</size>");
     image_lockIcon->sprite = SceneTown_Mall::spriteIconArr(SceneTown_Mall::LOCKED_PICTURE);
 }

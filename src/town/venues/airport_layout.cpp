@@ -4,7 +4,7 @@
 void BuildAirport(SceneTown& town) {
     auto& airport = BuildVenuePanel<SceneTown_Airport>(town, eTOWN_MENU::airport);
     airport.btn_travel =
-        &ControlButton(airport, "btn_travel", 0, {.term = "AirportBtn", .tone = Tone::Premium}, PAIR_WIDTH);
+        &ControlButton(airport, "btn_travel", 0, {.term = "AirportBtn", .tone = Tone::Plain}, PAIR_WIDTH);
     // A snapshot of the whole place, upright like the house's walls.
     Node& photo = kit::Panel(airport.GetNode(), "photo",
                              {.at = {0, 196}, .size = {272, 500}, .color = theme::CREAM, .radius = 16, .shown = false})

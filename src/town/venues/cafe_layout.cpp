@@ -13,9 +13,9 @@ constexpr float BOTTOM_ROW = -86;
 
 void BuildCafe(SceneTown& town) {
     auto& cafe = BuildVenuePanel<SceneTown_Cafe>(town, eTOWN_MENU::cafe);
-    cafe.btn_Arr = {&ControlButton(cafe, "btn_cocoa", -228, {.term = "CafeDrink0"}),
-                    &ControlButton(cafe, "btn_latte", 0, {.term = "CafeDrink1"}),
-                    &ControlButton(cafe, "btn_lemonTea", 228, {.term = "CafeDrink2"})};
+    cafe.btn_Arr = {&ControlButton(cafe, "btn_cocoa", -228, {.term = "CafeDrink0", .tone = Tone::Plain}),
+                    &ControlButton(cafe, "btn_latte", 0, {.term = "CafeDrink1", .tone = Tone::Plain}),
+                    &ControlButton(cafe, "btn_lemonTea", 228, {.term = "CafeDrink2", .tone = Tone::Plain})};
     cafe.btn_getItem =
         &ControlButton(cafe, "btn_getItem", 0, {.term = "CafeGetItem", .icon = "icon/1f381", .tone = Tone::Premium});
     Node& card = VenuePicture(cafe, "couponParent", "town/venues#stampCard").GetNode();

@@ -5,8 +5,9 @@
 void BuildFortune(SceneTown& town) {
     auto& fortune = BuildVenuePanel<SceneTown_Fortune>(town, eTOWN_MENU::fortune, false);
     fortune.btn_purchaseFortune = &ControlButton(fortune, "btn_purchaseFortune", -PAIR_X,
-                                                 {.term = "TodayFortune", .tone = Tone::Premium}, PAIR_WIDTH);
-    fortune.btn_choiceMenu = &ControlButton(fortune, "btn_choiceMenu", PAIR_X, {.term = "TodayLunch"}, PAIR_WIDTH);
+                                                 {.term = "TodayFortune", .tone = Tone::Plain}, PAIR_WIDTH);
+    fortune.btn_choiceMenu =
+        &ControlButton(fortune, "btn_choiceMenu", PAIR_X, {.term = "TodayLunch", .tone = Tone::Plain}, PAIR_WIDTH);
     Node& card = VenuePicture(fortune, "image_bg", "town/venues#fortuneCard").GetNode();
     fortune.image_bg = &card;
     fortune.txt_title =

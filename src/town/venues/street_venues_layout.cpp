@@ -11,22 +11,24 @@ constexpr float RIGHT = 228;
 
 void BuildSuperMarket(SceneTown& town) {
     auto& market = BuildVenuePanel<SceneTown_SuperMarket>(town, eTOWN_MENU::superMarket);
-    market.btn_buyFoodArr = {&ControlButton(market, "btn_buyKimbob", LEFT, {.term = "ConvenienceFood0"}),
-                             &ControlButton(market, "btn_buyNoodle", 0, {.term = "ConvenienceFood2"}),
-                             &ControlButton(market, "btn_buyHotba", RIGHT, {.term = "ConvenienceFood1"})};
+    market.btn_buyFoodArr = {
+        &ControlButton(market, "btn_buyKimbob", LEFT, {.term = "ConvenienceFood0", .tone = Tone::Plain}),
+        &ControlButton(market, "btn_buyNoodle", 0, {.term = "ConvenienceFood2", .tone = Tone::Plain}),
+        &ControlButton(market, "btn_buyHotba", RIGHT, {.term = "ConvenienceFood1", .tone = Tone::Plain})};
 }
 
 void BuildHospital(SceneTown& town) {
     auto& hospital = BuildVenuePanel<SceneTown_Hospital>(town, eTOWN_MENU::hospital);
-    hospital.btn_hospitalArr = {&ControlButton(hospital, "btn_hospital1", LEFT, {.term = "HospitalBtn0"}),
-                                &ControlButton(hospital, "btn_hospital2", 0, {.term = "HospitalBtn1"}),
-                                &ControlButton(hospital, "btn_hospital3", RIGHT, {.term = "HospitalBtn2"})};
+    hospital.btn_hospitalArr = {
+        &ControlButton(hospital, "btn_hospital1", LEFT, {.term = "HospitalBtn0", .tone = Tone::Plain}),
+        &ControlButton(hospital, "btn_hospital2", 0, {.term = "HospitalBtn1", .tone = Tone::Plain}),
+        &ControlButton(hospital, "btn_hospital3", RIGHT, {.term = "HospitalBtn2", .tone = Tone::Plain})};
 }
 
 void BuildTheater(SceneTown& town) {
     auto& theater = BuildVenuePanel<SceneTown_Theater>(town, eTOWN_MENU::theater);
-    theater.btn_showMovie =
-        &ControlButton(theater, "btn_showMovie", -PAIR_X, {.term = "TheaterWatchMovie"}, PAIR_WIDTH);
+    theater.btn_showMovie = &ControlButton(theater, "btn_showMovie", -PAIR_X,
+                                           {.term = "TheaterWatchMovie", .tone = Tone::Plain}, PAIR_WIDTH);
     theater.btn_showAds =
         &ControlButton(theater, "btn_showAds", PAIR_X, {.term = "TheaterWatchAd", .tone = Tone::Info}, PAIR_WIDTH);
     Node& screen = VenuePicture(theater, "image_theater", "town/venues#screen").GetNode();

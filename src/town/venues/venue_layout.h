@@ -7,7 +7,7 @@
 #include "ui/kit/kit.h"
 
 // The town's dialog covers the screen from its bottom bar up to here; a venue's controls stand just above it.
-inline constexpr float CONTROLS_Y = -184;
+inline constexpr float CONTROLS_Y = -140;
 inline constexpr Vec2 CONTROL_SIZE{212, 112};
 /// Where a venue's picture shows, clear of the title bar and of the controls.
 inline constexpr Vec2 PICTURE_AT{0, 190};
