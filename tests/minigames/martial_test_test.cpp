@@ -77,6 +77,15 @@ TEST_F(MartialTestTest, APlayerWhoDoesNothingFailsAndMayRetryForMana) {
     Play("expect text defaultPopup mana\ntap btn_defaultPopupYes\nexpect shown martialTest/btn_gameExit");
 }
 
+// An ad's reward sets the same test up again; a player without ads has it at once.
+TEST_F(MartialTestTest, AnAdRetriesTheFailedTest) {
+    Open("set martialGymAttendNum int 10\nset noads bool true\nset mana int 0", "btn_test");
+    Play("tap martialTest/btn_gameStart\nwait 8\ntap btn_defaultPopupYes\ntap martialTest/btn_restartWithAds");
+    Play("expect shown martialTest/btn_gameStart\nexpect hidden martialTest/btn_restartWithAds");
+    Play("expect text martialTest/txt_title Yellow Belt Test");
+    EXPECT_TRUE(MiniGame());
+}
+
 TEST_F(MartialTestTest, PracticeCountsAnAttendanceAndPaysNothing) {
     Open("set mana int 2", "btn_training");
     Play("expect text martialTest/txt_title Practice");

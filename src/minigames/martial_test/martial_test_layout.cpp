@@ -68,7 +68,7 @@ MartialTest& BuildMartialTest(Node& parent) {
     kit::Picture(node, "image_dojo", {.size = CANVAS, .art = "minigames/gym#dojo", .fit = Image::Fit::Cover});
     for (int belt = 0; belt < MartialTest::BELTS; ++belt)
         game.beltSpriteArr[belt] = Sprite(Indexed("minigames/gym#belt", belt));
-    game.failSprite = "minigames/gym#boardL";
+    game.failSprite = "minigames/gym_fail";
 
     Image& line = kit::Panel(node, "image_strikeLine",
                              {.at = {MartialTest::clearPointX, LANE_Y},
