@@ -96,6 +96,28 @@ TEST_F(MartialTestTest, PracticeCountsAnAttendanceAndPaysNothing) {
     EXPECT_EQ(DataMgr::Instance().mana, 2);
 }
 
+// The goal grows ten boards a belt and the speed fifty units a belt; practice keeps the goal at its own fixed speed.
+TEST_F(MartialTestTest, GoalAndSpeedFollowTheBelt) {
+    struct Case {
+        int belt;
+        const char* button;
+        int goal;
+        float speed;
+    };
+    for (const Case c :
+         {Case{0, "btn_test", 20, 150}, Case{23, "btn_test", 250, 1300}, Case{23, "btn_training", 250, 250}}) {
+        const int attendance = std::string(c.button) == "btn_test" ? 30 : 31;
+        Open("set isMenuDones13 bool false\nset martialBelt int " + std::to_string(c.belt) +
+                 "\nset martialGymAttendNum int " + std::to_string(attendance),
+             c.button);
+        const auto& game = *Matches("martialTest").front()->Get<MartialTest>();
+        EXPECT_EQ(game.GoalScore(), c.goal) << c.belt << c.button;
+        EXPECT_EQ(game.TargetSpeed(), c.speed) << c.belt << c.button;
+        EXPECT_EQ(game.IsTraining(), std::string(c.button) == "btn_training");
+        Play("kill");
+    }
+}
+
 // A touch before any board has been placed, or while the one to strike is still far off, does nothing at all.
 TEST_F(MartialTestTest, ATouchWithNothingToStrikeDoesNothing) {
     Open("set martialGymAttendNum int 10", "btn_test");

@@ -74,8 +74,6 @@ public:
     int GoalScore() const { return goalScore; }
     float TargetSpeed() const { return targetSpeed; }
     bool IsTraining() const { return isTraining; }
-    /// The board that the next strike aims at, if any.
-    const Target* CurrentTarget() const { return currentTarget; }
 
     /// What the player sees a level called.
     static std::string BeltName(int level);

@@ -1,5 +1,6 @@
 #include "minigames/martial_test/martial_test_layout.h"
 
+#include "platform/animation/animator.h"
 #include "platform/base/strings.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -24,11 +25,10 @@ Target& BuildTarget(Node& pool, int index) {
     Node& whole = kit::Picture(node, "whole", {.size = BOARD_SIZE, .art = "minigames/gym#board"}).GetNode();
     whole.pose.rotation = 90;
     Node& broken = kit::Group(node, "broken", {.size = node.size, .shown = false});
-    for (auto [name, art, x, turn] : {std::tuple{"left", "minigames/gym#boardL", -18.f, 104.f},
-                                      std::tuple{"right", "minigames/gym#boardR", 18.f, 76.f}}) {
-        Node& half = kit::Picture(broken, name, {.at = {x, 0}, .size = BOARD_SIZE, .art = art}).GetNode();
-        half.pose.rotation = turn;
-    }
+    kit::Picture(broken, "left", {.size = BOARD_SIZE, .art = "minigames/gym#boardL"});
+    kit::Picture(broken, "right", {.size = BOARD_SIZE, .art = "minigames/gym#boardR"});
+    // The halves part as the board shows broken.
+    broken.Add<Animator>("gym#broken");
     return target;
 }
 
@@ -76,13 +76,14 @@ MartialTest& BuildMartialTest(Node& parent) {
                               .color = {1, 0.76f, 0.2f, 0.35f},
                               .radius = 20});
     line.GetNode().hittable = false;
-    game.targetPool = &kit::Group(node, "targetPool", {.at = {0, LANE_Y}});
-    for (int i = 0; i < POOL_SIZE; ++i) game.targetArr.push_back(&BuildTarget(*game.targetPool, i));
-
+    // The boards pass in front of him, so that a break shows whole.
     game.characterAnim = &kit::Character(node, "image_character", {.at = {262, -118}, .machine = "gym#fighter"});
     game.character = &game.characterAnim->GetNode();
     game.character->scale.x = -1;
     game.image_characterBelt = &kit::Picture(*game.character, "image_belt", {.at = {0, -48}, .size = {96, 66}});
+
+    game.targetPool = &kit::Group(node, "targetPool", {.at = {0, LANE_Y}});
+    for (int i = 0; i < POOL_SIZE; ++i) game.targetArr.push_back(&BuildTarget(*game.targetPool, i));
 
     game.txt_goalScore =
         &kit::Label(node, "txt_goalScore", {.at = {0, 410}, .size = {600, 56}, .fontSize = 36, .outline = 3});
