@@ -85,7 +85,6 @@ void MartialTest::CreateGame() {
     txt_title->Set(Replace(Tr("BeltTest"), "{@}", BeltName(level)));
     image_belt->sprite = BeltPicture(level);
     SetUp(belt);
-    goalScore = belt * 10 + 20;
     targetSpeed = static_cast<float>(belt * 50 + 150);
     isTraining = false;
     SetText();
@@ -96,19 +95,18 @@ void MartialTest::CreateTrainingGame() {
     txt_title->Set(Tr("PracticeTest"));
     image_belt->sprite = BeltPicture(belt);
     SetUp(belt);
-    goalScore = belt * 10 + 20;
     targetSpeed = 250;
     isTraining = true;
     SetText();
 }
 
-void MartialTest::SetUp(int shownBelt) {
+void MartialTest::SetUp(int belt) {
     StopAll();
     isPlayOnce = true;
     GetNode().Show();
     InputMgr::Instance().isMiniGame = true;
     btn_gameStart->GetNode().Show();
-    image_characterBelt->sprite = BeltPicture(shownBelt);
+    image_characterBelt->sprite = BeltPicture(belt);
     for (Target* target : targetArr) target->GetNode().Hide();
     btn_gameExit->GetNode().Hide();
     btn_restartWithAds->GetNode().Hide();
@@ -124,6 +122,7 @@ void MartialTest::SetUp(int shownBelt) {
     currentTarget = nullptr;
     lastTarget = nullptr;
     score = 0;
+    goalScore = belt * 10 + 20;
 }
 
 void MartialTest::ExitGame() {
@@ -175,25 +174,28 @@ Routine MartialTest::spawnTarget() {
     while (!isGameOver) {
         if (curTargetNum <= maxTarget) {
             Target* target = targetArr[Random::Range(0, static_cast<int>(targetArr.size()))];
-            if (!target->GetNode().IsShownItself()) {
-                float x = 0;
-                if (isFirstTarget) {
-                    isFirstTarget = false;
-                    currentTarget = target;
-                    x = Random::Range(-500.f, -400.f);
-                } else if (lastTarget->GetNode().position.x > -360) {
-                    x = Random::Range(-500.f, -400.f);
-                } else {
-                    x = lastTarget->GetNode().position.x - QUEUE_GAP - targetSpeed * Random::Range(0.f, QUEUE_SECONDS);
-                }
-                target->GetNode().position = {x, 0};
-                target->NewTarget();
-                lastTarget = target;
-                ++curTargetNum;
-            }
+            if (!target->GetNode().IsShownItself()) PlaceTarget(*target);
         }
         co_await Wait(SPAWN_TIME);
     }
+}
+
+void MartialTest::PlaceTarget(Target& target) {
+    float x = 0;
+    if (isFirstTarget) {
+        isFirstTarget = false;
+        currentTarget = &target;
+        x = Random::Range(-500.f, -400.f);
+    } else if (const float last = lastTarget->GetNode().position.x; last > -360) {
+        x = Random::Range(-500.f, -400.f);
+    } else {
+        // Behind the last board, by a gap and up to a few seconds of travel.
+        x = last - QUEUE_GAP - targetSpeed * Random::Range(0.f, QUEUE_SECONDS);
+    }
+    target.GetNode().position = {x, 0};
+    target.NewTarget();
+    lastTarget = &target;
+    ++curTargetNum;
 }
 
 void MartialTest::moveTarget() {

@@ -81,10 +81,12 @@ public:
     Sprite BeltPicture(int level) const;
 
 private:
-    void SetUp(int shownBelt);
+    /// What the test and practice share: the goal, the belt worn, and a fresh board.
+    void SetUp(int belt);
     void OnTouch();
     Routine StartGame();
     Routine spawnTarget();
+    void PlaceTarget(Target& target);
     void moveTarget();
     void checkTarget();
     void FindNextTarget();
