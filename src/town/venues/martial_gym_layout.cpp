@@ -13,7 +13,14 @@ constexpr float BELT_STEP = 70;
 constexpr Vec2 BELT_SIZE{68, 48};
 
 void BuildBeltShelf(SceneTown_MartialGym& gym) {
-    Node& shelf = kit::Group(gym.GetNode(), "beltCollectionParent", {.at = {0, SHELF_Y}, .shown = false});
+    // A rail of cloth under the belts, so that they read against the wall behind.
+    Node& shelf = kit::Panel(gym.GetNode(), "beltCollectionParent",
+                             {.at = {0, SHELF_Y},
+                              .size = {676, 62},
+                              .color = theme::CREAM.WithAlpha(0.9f),
+                              .radius = 18,
+                              .shown = false})
+                      .GetNode();
     gym.beltCollectionParent = &shelf;
     gym.contents.push_back(&shelf);
     const float left = -4 * BELT_STEP;
