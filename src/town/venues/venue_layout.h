@@ -43,3 +43,4 @@ void BuildAirport(SceneTown& town);
 void BuildFortune(SceneTown& town);
 void BuildTodayAcademy(SceneTown& town);
 void BuildCafe(SceneTown& town);
+void BuildMartialGym(SceneTown& town);

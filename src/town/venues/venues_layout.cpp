@@ -40,5 +40,6 @@ void BuildVenues(SceneTown& town) {
     BuildTheater(town);
     BuildHospital(town);
     BuildLibrary(town);
+    BuildMartialGym(town);
     BuildVenuePanel<SceneTown_School>(town, eTOWN_MENU::School, false);
 }
