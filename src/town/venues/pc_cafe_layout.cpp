@@ -9,6 +9,8 @@
 
 namespace {
 
+/// The seats stand over the cafe's screens, clear of whoever greets the player.
+constexpr float TOP_ROW_Y = 330;
 constexpr float ROW_STEP = 124;
 
 struct SeatSpec {
@@ -33,7 +35,7 @@ void BuildPcCafe(SceneTown& town) {
         Button& button =
             ControlButton(cafe, "btn_miniGame" + std::to_string(static_cast<int>(spec.game) + 1),
                           i % 2 == 0 ? -PAIR_X : PAIR_X, {.term = spec.term, .icon = spec.icon}, PAIR_WIDTH);
-        if (i < 2) button.GetNode().position.y += ROW_STEP;
+        button.GetNode().position.y = TOP_ROW_Y - static_cast<float>(i / 2) * ROW_STEP;
         cafe.seats.push_back({&button, game});
         cafe.contents.push_back(&game->GetNode());
     }
