@@ -1,5 +1,6 @@
 #include "town/venues/venues.h"
 
+#include "town/venues/aquarium.h"
 #include "town/venues/pc_cafe.h"
 #include "town/venues/school.h"
 #include "town/venues/venue_layout.h"
@@ -41,5 +42,6 @@ void BuildVenues(SceneTown& town) {
     BuildHospital(town);
     BuildLibrary(town);
     BuildMartialGym(town);
+    BuildAquarium(town);
     BuildVenuePanel<SceneTown_School>(town, eTOWN_MENU::School, false);
 }
