@@ -6,8 +6,10 @@
 
 namespace {
 
-constexpr Vec2 BOARD_AT{0, 200};
-constexpr Vec2 BOARD_SIZE{640, 560};
+constexpr Vec2 BOARD_AT{0, 160};
+constexpr Vec2 BOARD_SIZE{640, 540};
+/// The two buttons, under the board and over the water.
+constexpr float BUTTONS_Y = -200;
 constexpr Vec2 CELL{300, 100};
 /// On the tank's wooden stand.
 constexpr float CLOSE_Y = -575;
@@ -36,13 +38,11 @@ void BuildAquarium(SceneTown& town) {
     Node& page = kit::Group(panel, "frontPage", {.size = CANVAS});
     aquarium.frontPage = &page;
     BuildCounts(aquarium, page);
-    aquarium.btn_openAquarium = &kit::Button(page, "btn_openAquarium",
-                                             {.at = {-PAIR_X, CONTROLS_Y},
-                                              .size = {PAIR_WIDTH, CONTROL_SIZE.y},
-                                              .term = "AquariumOpen",
-                                              .tone = Tone::Info});
+    aquarium.btn_openAquarium = &kit::Button(
+        page, "btn_openAquarium",
+        {.at = {-PAIR_X, BUTTONS_Y}, .size = {PAIR_WIDTH, CONTROL_SIZE.y}, .term = "AquariumOpen", .tone = Tone::Info});
     aquarium.btn_collection = &kit::Button(page, "btn_collection",
-                                           {.at = {PAIR_X, CONTROLS_Y},
+                                           {.at = {PAIR_X, BUTTONS_Y},
                                             .size = {PAIR_WIDTH, CONTROL_SIZE.y},
                                             .term = "FishCollection",
                                             .icon = "minigames/fish#bowl"});
