@@ -11,6 +11,7 @@ void SceneTown_Aquarium::SetButton() {
     btn_openAquarium->onClick.Add(*this, [this] { OpenAquariumWin(); });
     btn_closeAquarium->onClick.Add(*this, [this] { CloseAquariumWin(); });
     btn_collection->onClick.Add(*this, [this] { collection->Open(); });
+    collection->onCooked.Add(*this, [this] { ShowCounts(); });
 }
 
 void SceneTown_Aquarium::ShowMenu() {
@@ -19,12 +20,16 @@ void SceneTown_Aquarium::ShowMenu() {
 }
 
 void SceneTown_Aquarium::OnShow() {
-    DataFish& fish = DataMgr::Instance().m_DataFish;
-    fish.Load();
+    DataMgr::Instance().m_DataFish.Load();
+    ShowCounts();
+    frontPage->Show();
+}
+
+void SceneTown_Aquarium::ShowCounts() {
+    const DataFish& fish = DataMgr::Instance().m_DataFish;
     for (int kind = 0; kind < DataFish::FishesCount; ++kind) {
         CurrentHaveFishesText[kind]->Set("× " + std::to_string(fish.GetFishCount(kind)));
     }
-    frontPage->Show();
 }
 
 void SceneTown_Aquarium::OnHide() {

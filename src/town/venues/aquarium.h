@@ -29,6 +29,7 @@ public:
     void OnHide() override;
 
 private:
+    void ShowCounts();
     void OpenAquariumWin();
     void CloseAquariumWin();
 };
