@@ -175,8 +175,8 @@ void FishingGameMgr::ShowTime(float seconds) {
 }
 
 void FishingGameMgr::GameOver() {
-    m_FishPool->AllStopFunc();
     GameOverSet();
+    m_FishPool->AllStopFunc();
     m_Clock->Hide();
     btn_Cast->GetNode().Hide();
     SaveCatchedFish();

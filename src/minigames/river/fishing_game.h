@@ -27,11 +27,11 @@ public:
     static constexpr float LINE_DEEPEST = 700;
     static constexpr float LINE_STEP = 10;
     /// Where the line leaves the rod's tip, in the water's space.
-    static constexpr Vec2 ROD_TIP{0, 430};
+    static constexpr Vec2 ROD_TIP{120, 430};
     static constexpr float HOOK_REACH = 56;
     /// The floating marks of fish landed, and where each starts its rise.
     static constexpr int MARKS = 5;
-    static constexpr Vec2 MARK_HOME{230, 470};
+    static constexpr Vec2 MARK_HOME{-300, 380};
     static constexpr int SPEECHES = 4;
 
     FishPool* m_FishPool = nullptr;

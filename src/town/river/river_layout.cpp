@@ -9,7 +9,7 @@ namespace {
 /// The river's own space: the fish swim and the line drops in it, and it is cut to the water beneath the bank.
 constexpr Vec2 FIELD_AT{0, -200};
 constexpr Vec2 FIELD_SIZE{720, 1000};
-constexpr Vec2 CLOCK_AT{0, 500};
+constexpr Vec2 CLOCK_AT{0, 410};
 constexpr Vec2 CARD_AT{0, -150};
 
 Sprite FishArt(int kind) {
@@ -70,9 +70,9 @@ void BuildTutorial(FishingGameMgr& game) {
                             {.at = CARD_AT, .size = {600, 560}, .color = theme::CREAM, .radius = 32})
                      .GetNode();
     game.m_Tutorial = &card;
-    for (int kind : {0, 7, 9}) {
+    for (const auto& [kind, x] : {std::pair{0, -180.f}, {7, 0.f}, {9, 180.f}}) {
         kit::Picture(card, "image_fish" + std::to_string(kind),
-                     {.at = {(kind - 5) * 36.f, 150}, .size = {150, 110}, .art = FishArt(kind)});
+                     {.at = {x, 150}, .size = {150, 110}, .art = FishArt(kind)});
     }
     kit::Label(card, "txt_howTo",
                {.at = {0, -30},
@@ -121,7 +121,6 @@ FishingGameMgr& BuildFishingGame(Node& river) {
     BuildClock(game);
     BuildTutorial(game);
     BuildResult(game);
-    kit::CloseButton(node, {310, 420});
     return game;
 }
 
