@@ -8,8 +8,8 @@ TEST(FishKindsTest, EachFillPicksKindsByItsOwnOdds) {
     struct Case {
         int draw, firstFill, refill;
     };
-    for (const Case c : {Case{0, 0, 0}, Case{50, 0, 0}, Case{51, 1, 1}, Case{85, 3, 3}, Case{95, 6, 7},
-                         Case{96, 7, 7}, Case{97, 7, 8}, Case{98, 8, 8}, Case{99, 9, 9}, Case{100, 9, 9}}) {
+    for (const Case c : {Case{0, 0, 0}, Case{50, 0, 0}, Case{51, 1, 1}, Case{85, 3, 3}, Case{95, 6, 7}, Case{96, 7, 7},
+                         Case{97, 7, 8}, Case{98, 8, 8}, Case{99, 9, 9}, Case{100, 9, 9}}) {
         EXPECT_EQ(FirstFillKind(c.draw), c.firstFill) << c.draw;
         EXPECT_EQ(RefillKind(c.draw), c.refill) << c.draw;
     }

@@ -50,9 +50,9 @@ void BuildField(FishingGameMgr& game) {
 void BuildClock(FishingGameMgr& game) {
     Node& clock = kit::Group(game.GetNode(), "m_Clock", {.at = CLOCK_AT, .size = {700, 70}});
     game.m_Clock = &clock;
-    game.m_GageX = &kit::Gauge(clock, "m_GageX", {.at = {40, 0}, .size = {360, 30}}, theme::SKY);
+    game.m_GageX = &kit::Gauge(clock, "m_GageX", {.at = {10, 0}, .size = {340, 30}}, theme::SKY);
     game.m_Timertxt = &kit::Label(
-        clock, "m_Timertxt", {.at = {290, 0}, .size = {140, 56}, .fontSize = 34, .align = Align::Right, .outline = 3});
+        clock, "m_Timertxt", {.at = {260, 0}, .size = {150, 56}, .fontSize = 34, .align = Align::Right, .outline = 3});
     kit::Picture(clock, "image_catch", {.at = {-300, 0}, .size = {70, 54}, .art = FishArt(0)});
     game.TotalGetFishesText =
         &kit::Label(clock, "TotalGetFishesText",
