@@ -163,7 +163,7 @@ protected:
         const Node& can = ShownNode("character");
         while (!Matches("btn_gameExit").at(0)->IsShown()) {
             Vec2 target{0, -200};
-            for (Node* coin : Matches("coinPool/coin")) {
+            for (const auto& coin : ShownNode("coinPool").Children()) {
                 if (coin->IsShown() && coin->position.y > can.position.y && coin->position.y < target.y + 400) {
                     target = {coin->position.x, -200};
                 }
@@ -230,6 +230,31 @@ TEST_F(CoinCatchTest, ARainLeftHalfwayPaysNothingAndTheNextOnePlays) {
     ChaseCoins();
     Play("expect shown textPopup\ntap btn_textPopupYes");
     EXPECT_GT(data.town.dataPcCafe.leagueOverwatchLegendBestScore, 0);
+}
+
+// A coin that falls past the sky slips behind the screen's lower frame, which reaches the foot of the screen.
+TEST_F(CoinCatchTest, CoinsBelowTheSkyAreHiddenByTheScreensFrame) {
+    StartInTown();
+    Enter("pcCafe");
+    StartCoinGame();
+    const Node& foot = ShownNode("image_screenFoot");
+    const Node& pool = ShownNode("coinPool");
+    EXPECT_GT(foot.SiblingIndex(), pool.SiblingIndex());
+    const Rect frame = foot.CanvasRect();
+    EXPECT_LE(frame.min.y, -CANVAS.y / 2);
+    int below = 0;
+    while (!Matches("btn_gameExit").at(0)->IsShown()) {
+        player.Touch({-300, 280});
+        for (const auto& coin : ShownNode("coinPool").Children()) {
+            const Rect drawn = coin->CanvasRect();
+            if (!coin->IsShown() || drawn.min.y >= frame.max.y) continue;
+            ++below;
+            EXPECT_GE(drawn.min.y, frame.min.y);
+            EXPECT_GE(drawn.min.x, frame.min.x);
+            EXPECT_LE(drawn.max.x, frame.max.x);
+        }
+    }
+    EXPECT_GT(below, 0);
 }
 
 class ShelfAndDashTest : public PcCafeTest {

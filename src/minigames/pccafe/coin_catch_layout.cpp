@@ -8,6 +8,8 @@ namespace {
 /// Enough that the rain never runs dry: a coin spends about 0.7 seconds in the air, and one falls every 0.05.
 constexpr int POOL_SIZE = 16;
 constexpr float HEADER_Y = 382;
+/// The sky ends 550 below the middle; the frame reaches from there to the foot of the screen.
+constexpr Vec2 SCREEN_FOOT_AT{0, -595};
 
 Text& HeaderLabel(Node& game, std::string name, float x, Align align) {
     return kit::Label(game, std::move(name),
@@ -17,13 +19,10 @@ Text& HeaderLabel(Node& game, std::string name, float x, Align align) {
 }  // namespace
 
 LeagueOverwatchLegend& BuildCoinCatch(Node& panel) {
-    const PlayfieldParts parts =
-        BuildPlayfield(panel, "leagueOverwatchLegend", "CoinCatchHowTo", "minigames/pccafe#catcher");
+    const PlayfieldParts parts = BuildPlayfield(panel, "leagueOverwatchLegend", "CoinCatchHowTo",
+                                                "minigames/pccafe#catcher", "minigames/pccafe#skyScreen");
     auto& game = parts.node.Add<LeagueOverwatchLegend>();
     game.btn_gameStart = &parts.start;
-    kit::Picture(
-        parts.game, "image_glow",
-        {.at = {0, LeagueOverwatchLegend::SPAWN_Y + 40}, .size = {680, 120}, .art = "minigames/pccafe#screenGlow"});
     game.txt_bestScore = &HeaderLabel(parts.game, "txt_bestScore", -220, Align::Left);
     game.txt_score = &HeaderLabel(parts.game, "txt_score", 0, Align::Centre);
     game.txt_gameTime = &HeaderLabel(parts.game, "txt_gameTime", 220, Align::Right);
@@ -33,6 +32,9 @@ LeagueOverwatchLegend& BuildCoinCatch(Node& panel) {
             &kit::Picture(pool, "coin" + std::to_string(i), {.size = {64, 64}, .art = "minigames/pccafe#coin"})
                  .GetNode());
     }
+    // The screen's lower frame hides the coins that fall past the sky, before they are taken away below it.
+    kit::Picture(parts.game, "image_screenFoot",
+                 {.at = SCREEN_FOOT_AT, .size = {704, 90}, .art = "minigames/pccafe#screenFoot"});
     Image& catcher = kit::Picture(parts.game, "character", {.size = {130, 130}, .art = "minigames/pccafe#catcher"});
     catcher.GetNode().Add<Animator>("ui#breathe");
     game.character = &catcher.GetNode();

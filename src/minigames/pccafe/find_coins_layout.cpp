@@ -13,7 +13,8 @@ constexpr float HEADER_Y = 382;
 }  // namespace
 
 FindCoins& BuildFindCoins(Node& panel) {
-    const PlayfieldParts parts = BuildPlayfield(panel, "findCoins", "FindCoinsHowTo", "minigames/books#coinBook");
+    const PlayfieldParts parts =
+        BuildPlayfield(panel, "findCoins", "FindCoinsHowTo", "minigames/books#coinBook", "minigames/pccafe#shelves");
     auto& hunt = parts.node.Add<FindCoins>();
     for (int i = 0; i < FindCoins::LOOKS; ++i) hunt.closedLooks[i] = "minigames/books#closed" + std::to_string(i);
     hunt.coinBook = "minigames/books#coinBook";

@@ -13,7 +13,8 @@ constexpr float HEADER_Y = 382;
 }  // namespace
 
 FindCosts& BuildFindCosts(Node& panel) {
-    const PlayfieldParts parts = BuildPlayfield(panel, "findCosts", "FindCostsHowTo", "icon/1f4b0");
+    const PlayfieldParts parts =
+        BuildPlayfield(panel, "findCosts", "FindCostsHowTo", "icon/1f4b0", "minigames/pccafe#numberBoard");
     auto& race = parts.node.Add<FindCosts>();
     race.game = &parts.game;
     race.btn_start = &parts.start;

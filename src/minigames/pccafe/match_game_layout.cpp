@@ -28,7 +28,8 @@ void BuildCard(MatchGame& match, Node& parent, int i) {
 }  // namespace
 
 MatchGame& BuildMatchGame(Node& panel) {
-    const PlayfieldParts parts = BuildPlayfield(panel, "matchGame", "MatchGameHowTo", "minigames/cards#back");
+    const PlayfieldParts parts =
+        BuildPlayfield(panel, "matchGame", "MatchGameHowTo", "minigames/cards#back", "minigames/pccafe#baize");
     auto& match = parts.node.Add<MatchGame>();
     match.spriteArr[0] = "minigames/cards#back";
     for (int k = 0; k < MatchGame::PAIRS; ++k) match.spriteArr[k + 1] = "minigames/cards#" + std::to_string(k);

@@ -1,9 +1,9 @@
 #include "minigames/pccafe/pccafe_layout.h"
 #include "platform/animation/animator.h"
 
-PlayfieldParts BuildPlayfield(Node& panel, std::string name, std::string_view howTo, Sprite picture) {
+PlayfieldParts BuildPlayfield(Node& panel, std::string name, std::string_view howTo, Sprite picture, Sprite field) {
     Node& node = kit::Group(panel, std::move(name), {.size = CANVAS, .shown = false});
-    kit::Panel(node, "table", {.at = PLAYFIELD_AT, .size = PLAYFIELD_SIZE, .color = theme::PLUM, .blocks = true});
+    kit::Picture(node, "table", {.at = PLAYFIELD_AT, .size = PLAYFIELD_SIZE, .art = field}).GetNode().hittable = true;
     Node& game = kit::Group(node, "game", {.size = CANVAS});
     ::Button& start =
         kit::Button(node, "btn_start", {.at = {0, -300}, .size = {300, 110}, .term = "MiniGameStart", .fontSize = 36});
