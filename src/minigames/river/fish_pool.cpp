@@ -38,13 +38,17 @@ Routine Fish::Swim() {
     Node& node = GetNode();
     node.position = {-heading * EDGE, startY};
     float drift = 0;
+    node.scale.x = heading < 0 ? 1 : -1;
+    // Frames and swim steps differ in length: each frame takes the steps that have fallen due.
+    Ticks due{};
     for (int legs = 2 * LAPS; legs > 0;) {
-        node.scale.x = heading < 0 ? 1 : -1;
-        co_await Wait(STEP);
-        while (Step(heading, startY, drift, swim.turnLimit)) {
+        co_await NextFrame();
+        for (due += FRAME; due >= STEP && legs > 0; due -= STEP) {
+            if (!Step(heading, startY, drift, swim.turnLimit)) continue;
             heading = -heading;
             node.scale.x = heading < 0 ? 1 : -1;
-            if (--legs == 0) break;
+            // The turn takes the first step of the next leg at once.
+            if (--legs > 0) Step(heading, startY, drift, swim.turnLimit);
         }
     }
     pool->ResetFish(ListIndex);
