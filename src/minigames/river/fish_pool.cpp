@@ -8,7 +8,7 @@ namespace {
 
 /// Drawn facing left; the big ones are big.
 constexpr std::array<Vec2, DataFish::FishesCount> FISH_SIZES{
-    {{96, 72}, {96, 72}, {110, 110}, {96, 80}, {80, 100}, {64, 100}, {100, 100}, {180, 90}, {190, 100}, {240, 140}}};
+    {{96, 72}, {96, 72}, {110, 110}, {96, 80}, {80, 100}, {96, 130}, {100, 100}, {180, 90}, {190, 100}, {240, 140}}};
 
 }  // namespace
 
