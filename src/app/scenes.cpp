@@ -16,6 +16,7 @@
 #include "town/house/scene_town_house.h"
 #include "town/lottery/today_lottery.h"
 #include "town/mall/scene_town_mall.h"
+#include "town/river/river.h"
 #include "town/scene_town.h"
 #include "town/venues/venues.h"
 #include "ui/bottom_bar.h"
@@ -50,6 +51,7 @@ void BuildTownBuildings(SceneTown& town, Node& overlays) {
     town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
     town.SetPanel(eTOWN_MENU::farm, BuildFarm(*town.menuParent));
     BuildVenues(town);
+    BuildRiver(town);
 }
 
 void BuildInterface(Node& node, bool dev) {
