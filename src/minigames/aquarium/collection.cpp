@@ -108,5 +108,4 @@ void Collection::MakeFood() {
     data.AddGoldmana(1);
     // The page beneath the window shows what is left once the dish is cooked.
     Refresh();
-    onCooked();
 }

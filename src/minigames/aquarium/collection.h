@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/records/data_fish.h"
-#include "platform/base/event.h"
 #include "ui/base_ui.h"
 
 class Button;
@@ -46,8 +45,6 @@ public:
     PreventWindowCookingFood* m_PreventWindow = nullptr;
     Button* btn_openMakingWindow = nullptr;
     Button* btn_makeFood = nullptr;
-    /// Once a dish has used its fish.
-    Event<> onCooked;
 
     /// The text, in red once the count has reached what the dish needs.
     static std::string ColorText(std::string origin, int count, int have);

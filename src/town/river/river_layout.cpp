@@ -1,3 +1,4 @@
+#include "minigames/aquarium/aquarium_layout.h"
 #include "minigames/river/fish_pool.h"
 #include "minigames/river/fishing_game.h"
 #include "town/river/river.h"
@@ -11,10 +12,6 @@ constexpr Vec2 FIELD_AT{0, -200};
 constexpr Vec2 FIELD_SIZE{720, 1000};
 constexpr Vec2 CLOCK_AT{0, 410};
 constexpr Vec2 CARD_AT{0, -150};
-
-Sprite FishArt(int kind) {
-    return "minigames/fish#" + std::string(DataFish::FishesList[kind]);
-}
 
 void BuildBank(FishingGameMgr& game) {
     Node& node = game.GetNode();
@@ -134,7 +131,15 @@ void BuildRiver(SceneTown& town) {
     kit::Picture(node, "image_fish", {.at = {-170, -120}, .size = {120, 90}, .art = FishArt(1)});
     kit::Picture(node, "image_rod", {.at = {6, 178}, .size = {240, 120}, .art = "minigames/river#rod"});
     river.btn_PlayFishing = &kit::Button(
-        node, "btn_PlayFishing", {.at = {0, -420}, .size = {340, 110}, .term = "FishingGoFish", .fontSize = 36});
+        node, "btn_PlayFishing", {.at = {-170, -420}, .size = {320, 110}, .term = "FishingGoFish", .fontSize = 34});
+    river.btn_ShowCollection = &kit::Button(node, "btn_ShowCollection",
+                                            {.at = {170, -420},
+                                             .size = {320, 110},
+                                             .term = "FishCollection",
+                                             .icon = "minigames/fish#bowl",
+                                             .tone = Tone::Info,
+                                             .fontSize = 34});
     river.m_FishingGame = &BuildFishingGame(node);
+    river.m_Collection = &BuildCollection(node);
     town.SetPanel(eTOWN_MENU::River, river);
 }

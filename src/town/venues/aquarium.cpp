@@ -2,7 +2,6 @@
 
 #include "collections/cartoons/cartoon_mgr.h"
 #include "core/data_mgr.h"
-#include "minigames/aquarium/collection.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 #include "ui/sound_mgr.h"
@@ -10,8 +9,6 @@
 void SceneTown_Aquarium::SetButton() {
     btn_openAquarium->onClick.Add(*this, [this] { OpenAquariumWin(); });
     btn_closeAquarium->onClick.Add(*this, [this] { CloseAquariumWin(); });
-    btn_collection->onClick.Add(*this, [this] { collection->Open(); });
-    collection->onCooked.Add(*this, [this] { ShowCounts(); });
 }
 
 void SceneTown_Aquarium::ShowMenu() {

@@ -6,7 +6,6 @@
 #include "town/town_panel.h"
 
 class Button;
-class Collection;
 class Node;
 class SceneTown;
 class Text;
@@ -20,8 +19,6 @@ public:
     Node* frontPage = nullptr;
     Button* btn_openAquarium = nullptr;
     Button* btn_closeAquarium = nullptr;
-    Button* btn_collection = nullptr;
-    Collection* collection = nullptr;
 
     void SetButton() override;
     void ShowMenu() override;

@@ -1,5 +1,4 @@
 #include "minigames/aquarium/aquarium_layout.h"
-#include "minigames/aquarium/collection.h"
 #include "town/venues/aquarium.h"
 #include "town/venues/venue_layout.h"
 #include "ui/kit/theme.h"
@@ -40,15 +39,9 @@ void BuildAquarium(SceneTown& town) {
     BuildCounts(aquarium, page);
     aquarium.btn_openAquarium = &kit::Button(
         page, "btn_openAquarium",
-        {.at = {-PAIR_X, BUTTONS_Y}, .size = {PAIR_WIDTH, CONTROL_SIZE.y}, .term = "AquariumOpen", .tone = Tone::Info});
-    aquarium.btn_collection = &kit::Button(page, "btn_collection",
-                                           {.at = {PAIR_X, BUTTONS_Y},
-                                            .size = {PAIR_WIDTH, CONTROL_SIZE.y},
-                                            .term = "FishCollection",
-                                            .icon = "minigames/fish#bowl"});
+        {.at = {0, BUTTONS_Y}, .size = {PAIR_WIDTH, CONTROL_SIZE.y}, .term = "AquariumOpen", .tone = Tone::Info});
     aquarium.Window_InAquarium = &BuildAquariumWindow(aquarium.GetNode());
     aquarium.btn_closeAquarium =
         &kit::Button(*aquarium.Window_InAquarium, "btn_closeAquarium",
                      {.at = {0, CLOSE_Y}, .size = {300, 96}, .term = "AquariumClose", .tone = Tone::Dark});
-    aquarium.collection = &BuildCollection(aquarium.GetNode());
 }
