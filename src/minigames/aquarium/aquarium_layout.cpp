@@ -48,10 +48,10 @@ void BuildCells(Collection& collection, Node& box) {
     for (int kind = 0; kind < DataFish::FishesCount; ++kind) {
         Image& cell = kit::Panel(box, Indexed("fishCell", kind), {.at = CellAt(kind), .size = CELL, .radius = 20});
         collection.m_FishesBG[kind] = &cell;
-        kit::Picture(cell.GetNode(), "fish", {.at = {-88, 0}, .size = {92, 72}, .art = FishArt(kind)});
+        kit::Picture(cell.GetNode(), "fish", {.at = {-98, 0}, .size = {72, 56}, .art = FishArt(kind)});
         collection.m_FishCountTxt[kind] =
             &kit::Label(cell.GetNode(), "txt_count",
-                        {.at = {46, 0}, .size = {176, 80}, .fontSize = 24, .color = theme::INK, .wrap = true});
+                        {.at = {36, 0}, .size = {196, 80}, .fontSize = 22, .color = theme::INK, .wrap = true});
     }
 }
 
