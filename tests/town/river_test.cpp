@@ -96,8 +96,8 @@ TEST_F(RiverTest, LeavingMidGameKeepsNothingAndTheNextVisitPlaysAfresh) {
 TEST_F(RiverTest, PlayingAgainTakesOneManaAndNeedsOne) {
     StartFishing("set mana int 1");
     Play("wait 61\ntap btn_RestartWithMana\nexpect shown fishingGame/btn_PlayFishing\nexpect key mana 0");
-    Play("tap fishingGame/btn_PlayFishing\nwait 61\ntap btn_RestartWithMana\nexpect text defaultPopup Not enough mana");
-    Play("key back\nexpect key mana 0");
+    Play("tap fishingGame/btn_PlayFishing\nwait 61\ntap btn_RestartWithMana\nexpect text m_LackMana Not enough mana");
+    Play("expect hidden defaultPopup\ntap btn_CloseLackMana\nexpect hidden m_LackMana\nexpect key mana 0");
     EXPECT_TRUE(ResultShown());
     // After a replay, leaving mid-game goes back to the river, not to the map.
     Play("tap btn_RestartWithAds\nwait 5.5\ntap fishingGame/btn_PlayFishing\nwait 1\nkey back");

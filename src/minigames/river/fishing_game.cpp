@@ -12,7 +12,6 @@
 #include "platform/widgets/text.h"
 #include "services/ads/admob_ads.h"
 #include "ui/kit/theme.h"
-#include "ui/popups/popup.h"
 #include "ui/popups/popup_mgr.h"
 #include "ui/sound_mgr.h"
 
@@ -34,6 +33,7 @@ void FishingGameMgr::SetButton() {
     btn_RestartWithMana->onClick.Add(*this, [this] { GameRestartWithMana(); });
     btn_RestartWithAds->onClick.Add(*this, [] { AdmobAds::Instance().ShowAd(eAD_TYPE::town_fishing); });
     btn_GameSet->onClick.Add(*this, [this] { RemovePopup(); });
+    btn_CloseLackMana->onClick.Add(*this, [this] { CloseLackMana(); });
     AdmobAds::Instance().OnRetryReward(eAD_TYPE::town_fishing, *this, [this] { FinishedAdsForFishingRestart(); });
 }
 
@@ -50,7 +50,7 @@ void FishingGameMgr::OnHide() {
     GameOverSet();
     ResetRod();
     m_FishPool->AllStopFunc();
-    for (Node* node : {m_Tutorial, m_GetTotal, m_Clock, m_Speech}) node->Hide();
+    for (Node* node : {m_Tutorial, m_GetTotal, m_LackMana, m_Clock, m_Speech}) node->Hide();
     // Left before the time was up: the catch is dropped, and the river is left for the map.
     if (!bGameOver) PopupMgr::Instance().Close(*GetNode().Parent());
 }
@@ -194,10 +194,14 @@ void FishingGameMgr::SaveCatchedFish() {
 
 void FishingGameMgr::GameRestartWithMana() {
     auto& data = DataMgr::Instance();
-    if (data.mana <= 0) return Popup::Instance().ShowDefaultPopup(theme::MANA, Tr("MsgLackOfMana"));
+    if (data.mana <= 0) return m_LackMana->Show();
     ShowReady();
     data.SubtractMana(1);
     CountReset();
+}
+
+void FishingGameMgr::CloseLackMana() {
+    m_LackMana->Hide();
 }
 
 void FishingGameMgr::FinishedAdsForFishingRestart() {

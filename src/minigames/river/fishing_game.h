@@ -37,6 +37,9 @@ public:
     FishPool* m_FishPool = nullptr;
     Node* m_Tutorial = nullptr;
     Node* m_GetTotal = nullptr;
+    /// Says over the result that a replay needs mana the player lacks.
+    Node* m_LackMana = nullptr;
+    Button* btn_CloseLackMana = nullptr;
     Node* m_Clock = nullptr;
     Button* btn_PlayFishing = nullptr;
     Button* btn_Cast = nullptr;
@@ -67,6 +70,7 @@ public:
     void TouchFishing();
     void GameOver();
     void GameRestartWithMana();
+    void CloseLackMana();
     void FinishedAdsForFishingRestart();
     /// The fish on the hook, or null.
     const Node* HookedFish() const;

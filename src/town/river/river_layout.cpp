@@ -110,6 +110,23 @@ void BuildResult(FishingGameMgr& game) {
                                     {.at = {0, -300}, .size = {280, 80}, .term = "FishingLeave", .tone = Tone::Dark});
 }
 
+void BuildLackMana(FishingGameMgr& game) {
+    Node& panel = kit::Panel(game.GetNode(), "m_LackMana",
+                             {.at = CARD_AT + Vec2{0, -60},
+                              .size = {580, 440},
+                              .color = theme::PLUM,
+                              .radius = 32,
+                              .blocks = true,
+                              .shown = false})
+                      .GetNode();
+    game.m_LackMana = &panel;
+    kit::Picture(panel, "image_mana", {.at = {0, 110}, .size = {110, 110}, .art = theme::MANA});
+    kit::Label(panel, "txt_lackMana",
+               {.at = {0, -10}, .size = {500, 100}, .term = "MsgLackOfMana", .fontSize = 32, .wrap = true});
+    game.btn_CloseLackMana =
+        &kit::Button(panel, "btn_CloseLackMana", {.at = {0, -140}, .size = {240, 90}, .term = "Check"});
+}
+
 FishingGameMgr& BuildFishingGame(Node& river) {
     Node& node = kit::Group(river, "fishingGame", {.size = CANVAS, .shown = false});
     auto& game = node.Add<FishingGameMgr>();
@@ -118,6 +135,7 @@ FishingGameMgr& BuildFishingGame(Node& river) {
     BuildClock(game);
     BuildTutorial(game);
     BuildResult(game);
+    BuildLackMana(game);
     return game;
 }
 
