@@ -118,7 +118,14 @@ Collection& BuildCollection(Node& parent) {
                                           {.at = {0, -280}, .size = {560, 48}, .fontSize = 30, .color = theme::GOLD});
     collection.btn_openMakingWindow =
         &kit::Button(dialog.box, "btn_openMakingWindow",
-                     {.at = {0, -350}, .size = {320, 96}, .term = "CookingOpen", .icon = "minigames/fish#bowl"});
+                     {.at = {-115, -350}, .size = {310, 96}, .term = "CookingOpen", .icon = "minigames/fish#bowl"});
+    collection.btn_ranking = &kit::Button(dialog.box, "btn_ranking",
+                                          {.at = {165, -350},
+                                           .size = {220, 96},
+                                           .term = "CookingRanking",
+                                           .icon = "icon/1f3c6",
+                                           .tone = Tone::Premium,
+                                           .fontSize = 28});
     collection.m_PreventWindow = &BuildCookingWindow(collection, parent);
     return collection;
 }

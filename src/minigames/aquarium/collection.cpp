@@ -6,6 +6,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/account/account_mgr.h"
 #include "ui/popups/popup_mgr.h"
 #include "ui/sound_mgr.h"
 
@@ -60,6 +61,7 @@ std::string Collection::ColorText(std::string origin, int count, int have) {
 void Collection::OnCreate() {
     btn_openMakingWindow->onClick.Add(*this, [this] { OpenMakingWindow(); });
     btn_makeFood->onClick.Add(*this, [this] { MakeFood(); });
+    btn_ranking->onClick.Add(*this, [this] { ShowKingOfChefsLeaderBoard(); });
 }
 
 void Collection::Open() {
@@ -108,4 +110,12 @@ void Collection::MakeFood() {
     data.AddGoldmana(1);
     // The page beneath the window shows what is left once the dish is cooked.
     Refresh();
+}
+
+void Collection::ShowKingOfChefsLeaderBoard() {
+    ShowBoardOnceOnline(*this, [this] { ShowLeaderBoardEvent(); });
+}
+
+void Collection::ShowLeaderBoardEvent() {
+    AccountMgr::Instance().GetLeaderBoard().CallKingOfChefsLeaderboardWithLogin();
 }

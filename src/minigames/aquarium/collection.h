@@ -45,6 +45,8 @@ public:
     PreventWindowCookingFood* m_PreventWindow = nullptr;
     Button* btn_openMakingWindow = nullptr;
     Button* btn_makeFood = nullptr;
+    /// Opens the board of dishes cooked, once the network answers.
+    Button* btn_ranking = nullptr;
 
     /// The text, in red once the count has reached what the dish needs.
     static std::string ColorText(std::string origin, int count, int have);
@@ -52,10 +54,13 @@ public:
     void Open();
     void OpenMakingWindow();
     void MakeFood();
+    void ShowKingOfChefsLeaderBoard();
 
     void OnCreate() override;
 
 private:
+    /// Runs once the network check succeeds, while the collection is still open; the board goes over it.
+    void ShowLeaderBoardEvent();
     void Refresh();
     void SetFishesBGColor();
     void SetCountText();

@@ -1,22 +1,29 @@
 #include "services/account/account_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/data_mgr.h"
 #include "platform/analytics/analytics.h"
 #include "platform/base/log.h"
 #include "platform/device/settings.h"
+#include "platform/lang/languages.h"
 #include "platform/store/store.h"
+#include "services/clock/server_timer.h"
+#include "ui/popups/popup.h"
 #include "ui/popups/popup_mgr.h"
 
 namespace {
 
 /// Missing means yes.
 constexpr const char* TRY_LOGIN = "TryLogin";
+/// The icon of the network check's own refusal.
+constexpr const char* OFFLINE_SPRITE = "icon/2708";
 
 const std::string& BoardId(eLEADERBOARD id) {
     switch (id) {
-        case eLEADERBOARD::donateKing: return Settings::Text("donateBoardId");
+        case eLEADERBOARD::KingOfChefs: return Settings::Text("cookBoardId");
+        case eLEADERBOARD::donateKing: break;
     }
     return Settings::Text("donateBoardId");
 }
@@ -38,8 +45,16 @@ void AccountMgr::Login() {
 
 void LeaderBoard::CallDonateLeaderboardWithLogin(Node& donatePanel) {
     PopupMgr::Instance().Close(donatePanel);
-    Send(eLEADERBOARD::donateKing);
-    accountMgr.Services().ShowLeaderboard(BoardId(eLEADERBOARD::donateKing));
+    SendAndShow(eLEADERBOARD::donateKing);
+}
+
+void LeaderBoard::CallKingOfChefsLeaderboardWithLogin() {
+    SendAndShow(eLEADERBOARD::KingOfChefs);
+}
+
+void LeaderBoard::SendAndShow(eLEADERBOARD id) {
+    Send(id);
+    accountMgr.Services().ShowLeaderboard(BoardId(id));
 }
 
 void LeaderBoard::Send(eLEADERBOARD id) {
@@ -48,10 +63,22 @@ void LeaderBoard::Send(eLEADERBOARD id) {
 
 int64_t LeaderBoard::GetValue(eLEADERBOARD id) {
     switch (id) {
+        case eLEADERBOARD::KingOfChefs: return std::max(DataMgr::Instance().m_DataFish.c_MadeFood, 0);
         case eLEADERBOARD::donateKing: {
             const double total = DataMgr::Instance().town.dataDonate.GetTotalDonate();
             return total < DONATE_SCORE_UNIT ? 0 : static_cast<int64_t>(std::trunc(total / DONATE_SCORE_UNIT));
         }
     }
     return 0;
+}
+
+void ShowBoardOnceOnline(Component& panel, Action open) {
+    ServerTimer::Instance().AddCheckNetworkEvent(panel, [&panel, open = std::move(open)] {
+        if (!PopupMgr::Instance().IsContains(panel.GetNode())) return;
+        if (!AccountMgr::Instance().IsLogin()) {
+            return Popup::Instance().ShowDefaultPopup(OFFLINE_SPRITE, Tr("MsgNetworkNotConnected"));
+        }
+        open();
+    });
+    ServerTimer::Instance().CheckNetwork();
 }

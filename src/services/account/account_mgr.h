@@ -9,8 +9,8 @@
 class AccountMgr;
 class Node;
 
-/// The boards that the game reports to.
-enum class eLEADERBOARD { donateKing = 3 };
+/// The boards that the game reports to: the dishes cooked and the total given.
+enum class eLEADERBOARD { KingOfChefs = 2, donateKing = 3 };
 
 /// Reports the player's scores and opens the boards.
 class LeaderBoard {
@@ -23,12 +23,20 @@ public:
     /// Closes the donation hall's panel, and nothing else that may be on top of it by now, then reports the
     /// donation score and opens its board.
     void CallDonateLeaderboardWithLogin(Node& donatePanel);
+    /// Reports the dishes cooked and opens their board over whatever is open.
+    void CallKingOfChefsLeaderboardWithLogin();
     void Send(eLEADERBOARD id);
     static int64_t GetValue(eLEADERBOARD id);
 
 private:
+    void SendAndShow(eLEADERBOARD id);
+
     AccountMgr& accountMgr;
 };
+
+/// Checks the network; once it answers, and only while `panel` is still on the popup stack, `open` shows a board, or
+/// the player is told that a board needs the player signed in.
+void ShowBoardOnceOnline(Component& panel, Action open);
 
 /// The player's account with the game services. At every start it signs in, unless the player left signed out.
 class AccountMgr : public Component, public Singleton<AccountMgr> {

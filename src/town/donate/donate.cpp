@@ -8,17 +8,13 @@
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "services/account/account_mgr.h"
-#include "services/clock/server_timer.h"
 #include "ui/popups/popup.h"
-#include "ui/popups/popup_mgr.h"
 
 namespace {
 
 constexpr auto Money = ConvertUnit::SetUnitForCash;
 constexpr const char* ANGEL_SPRITE = "town/donate#angel";
 constexpr const char* FREE_SPRITE = "icon/1f49d";
-/// The icon of the network check's own refusal.
-constexpr const char* OFFLINE_SPRITE = "icon/2708";
 
 DataDonate& Record() {
     return DataMgr::Instance().town.dataDonate;
@@ -101,10 +97,7 @@ void SceneTown_Donate::SetButton() {
         });
     }
     btn_freeDonate->onClick.Add(*this, [this] { BuyFreeDonate(); });
-    btn_ranking->onClick.Add(*this, [this] {
-        ServerTimer::Instance().AddCheckNetworkEvent(*this, [this] { ShowLeaderBoardEvent(); });
-        ServerTimer::Instance().CheckNetwork();
-    });
+    btn_ranking->onClick.Add(*this, [this] { ShowBoardOnceOnline(*this, [this] { ShowLeaderBoardEvent(); }); });
 }
 
 void SceneTown_Donate::OnShow() {
@@ -155,9 +148,5 @@ void SceneTown_Donate::GetDonatePoint() {
 }
 
 void SceneTown_Donate::ShowLeaderBoardEvent() {
-    if (!PopupMgr::Instance().IsContains(GetNode())) return;
-    if (!AccountMgr::Instance().IsLogin()) {
-        return Popup::Instance().ShowDefaultPopup(OFFLINE_SPRITE, Tr("MsgNetworkNotConnected"));
-    }
     AccountMgr::Instance().GetLeaderBoard().CallDonateLeaderboardWithLogin(GetNode());
 }

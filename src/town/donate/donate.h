@@ -69,7 +69,7 @@ private:
     void BuyFreeDonate();
     /// Runs when the thank-you closes, however it is closed.
     void GetDonatePoint();
-    /// Runs once the network check succeeds, which may be after the player has left the hall.
+    /// Closes the hall and opens the donation board in its place.
     void ShowLeaderBoardEvent();
 };
 
