@@ -7,6 +7,7 @@
 #include "town/scene_town.h"
 #include "town/town_visit.h"
 #include "ui/popups/popup_mgr.h"
+#include "ui/sound_mgr.h"
 
 TEST(CollectionTest, ACountTurnsRedOnceItCoversWhatTheDishNeeds) {
     struct Case {
@@ -70,6 +71,13 @@ TEST_F(CookingBoardTest, ACookedDishReachesTheBoardThatOpensOverTheCollection) {
     collection.btn_ranking->onClick();
     PopupMgr::Instance().Close(collection.GetNode());
     Play("wait 0.3\nexpect hidden leaderboard\nexpect shown River/btn_ShowCollection");
+}
+
+TEST_F(CookingBoardTest, ClosingTheCollectionBringsTheTownsTrackBack) {
+    OpenCollection();
+    SoundMgr::Instance().PlayBg(eBG_SOUND::RiverFishing);
+    Play("key back\nexpect shown River/btn_ShowCollection");
+    EXPECT_TRUE(SoundMgr::Instance().CompareCurrentBGSound(eBG_SOUND::town));
 }
 
 TEST_F(CookingBoardTest, SignedOutTheRankingSaysSoAndTheCollectionStays) {

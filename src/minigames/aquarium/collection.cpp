@@ -64,6 +64,11 @@ void Collection::OnCreate() {
     btn_ranking->onClick.Add(*this, [this] { ShowKingOfChefsLeaderBoard(); });
 }
 
+void Collection::OnHide() {
+    // The river's own track ends with the screen; the town's comes back.
+    if (!SoundMgr::Instance().CompareCurrentBGSound(eBG_SOUND::town)) SoundMgr::Instance().PlayBg(eBG_SOUND::town);
+}
+
 void Collection::Open() {
     PopupMgr::Instance().AddPopup(GetNode());
     Refresh();

@@ -57,6 +57,7 @@ public:
     void ShowKingOfChefsLeaderBoard();
 
     void OnCreate() override;
+    void OnHide() override;
 
 private:
     /// Runs once the network check succeeds, while the collection is still open; the board goes over it.
