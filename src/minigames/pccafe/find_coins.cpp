@@ -40,7 +40,6 @@ void FindCoins::CreateGame() {
 }
 
 void FindCoins::DataInit() {
-    reward = 0;
     findCount = 0;
     currentCount = 0;
     randNumList.clear();
@@ -100,21 +99,15 @@ double FindCoins::RewardCheck() const {
 void FindCoins::GameOver() {
     RemoveListener();
     InputMgr::Instance().isMiniGame = false;
-    reward = RewardCheck();
+    double reward = RewardCheck();
     if (BestScore() < findCount) {
         BestScore() = findCount;
         reward *= 2;
     }
-    Popup::Instance().ShowTextPopup(Tr("FoundedCoinCnt:") + std::to_string(findCount) + "\n" + Tr("PreBestRecord:") +
-                                    std::to_string(BestScore()) + "\n" +
-                                    Replace(Tr("Obtained$"), "{}", ConvertUnit::SetUnitForCashWithoutUnit(reward)));
-    Popup::AddOnTouchEvent(*this, [this] { GiveReward(); });
-}
-
-void FindCoins::GiveReward() {
-    DataMgr::Instance().AddCash(reward);
-    DataMgr::Instance().Save();
-    GetNode().Hide();
+    ShowResult(Tr("FoundedCoinCnt:") + std::to_string(findCount) + "\n" + Tr("PreBestRecord:") +
+                   std::to_string(BestScore()) + "\n" +
+                   Replace(Tr("Obtained$"), "{}", ConvertUnit::SetUnitForCashWithoutUnit(reward)),
+               reward);
 }
 
 void FindCoins::RemoveListener() {

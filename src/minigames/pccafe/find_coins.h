@@ -32,7 +32,6 @@ public:
     Text* txt_count = nullptr;
     Node* game = nullptr;
 
-    double reward = 0;
     int findCount = 0;
     int currentCount = 0;
 
@@ -47,6 +46,5 @@ private:
     void OnTapBook(int position);
     double RewardCheck() const;
     void GameOver();
-    void GiveReward();
     void RemoveListener();
 };

@@ -46,7 +46,6 @@ void FindCosts::CreateGame() {
 }
 
 void FindCosts::DataInit() {
-    reward = 0;
     currentNum = 1;
     totalSeconds = 0;
     randNumList.clear();
@@ -94,15 +93,7 @@ void FindCosts::GameOver() {
     const TimedResult result =
         TimedGameResult(totalSeconds, BestTime(), DataMgr::Instance().GetTotalCashPerTab(), false);
     if (result.newBest) BestTime() = totalSeconds;
-    reward = result.reward;
-    Popup::Instance().ShowTextPopup(result.text);
-    Popup::AddOnTouchEvent(*this, [this] { GiveReward(); });
-}
-
-void FindCosts::GiveReward() {
-    DataMgr::Instance().AddCash(reward);
-    DataMgr::Instance().Save();
-    GetNode().Hide();
+    ShowResult(result.text, result.reward);
 }
 
 void FindCosts::RemoveListener() {

@@ -25,7 +25,6 @@ public:
     Text* txt_timer = nullptr;
     Node* game = nullptr;
 
-    double reward = 0;
     /// The number to tap next; past the last when all are done.
     int currentNum = 1;
     int totalSeconds = 0;
@@ -40,7 +39,6 @@ private:
     Routine Timer();
     void OnTapNumber(int position);
     void GameOver();
-    void GiveReward();
     void RemoveListener();
 };
 

@@ -42,7 +42,6 @@ void MatchGame::CreateGame() {
 }
 
 void MatchGame::DataInit() {
-    reward = 0;
     matchCount = 0;
     prevCard = -1;
     currentCard = 0;
@@ -134,15 +133,7 @@ void MatchGame::GameOver() {
     InputMgr::Instance().isMiniGame = false;
     const TimedResult result = TimedGameResult(currentTime, BestTime(), DataMgr::Instance().GetTotalCashPerTab(), true);
     if (result.newBest) BestTime() = currentTime;
-    reward = result.reward;
-    Popup::Instance().ShowTextPopup(result.text);
-    Popup::AddOnTouchEvent(*this, [this] { GiveReward(); });
-}
-
-void MatchGame::GiveReward() {
-    DataMgr::Instance().AddCash(reward);
-    DataMgr::Instance().Save();
-    GetNode().Hide();
+    ShowResult(result.text, result.reward);
 }
 
 void MatchGame::RemoveListener() {

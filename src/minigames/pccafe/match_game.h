@@ -42,7 +42,6 @@ public:
     Text* txt_timer = nullptr;
     Node* game = nullptr;
 
-    double reward = 0;
     int matchCount = 0;
     int currentTime = 0;
     /// The first card of the pair under way, or -1.
@@ -63,6 +62,5 @@ private:
     Routine SecondsTimer(int a, int b);
     void OnTapCard(int position);
     void GameOver();
-    void GiveReward();
     void RemoveListener();
 };

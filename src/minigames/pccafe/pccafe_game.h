@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 /// One of the computer cafe's games, on its own part of the cafe's panel.
@@ -9,4 +11,8 @@ public:
     virtual void CreateGame() = 0;
     /// Drops a game under way, paying nothing.
     virtual void StopGame() { StopRoutines(); }
+
+protected:
+    /// Shows the result; however its popup is closed, `reward` is paid and saved once and the game closes.
+    void ShowResult(const std::string& text, double reward);
 };
