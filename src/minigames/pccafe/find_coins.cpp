@@ -29,13 +29,7 @@ void FindCoins::CreateGame() {
     GetNode().Show();
     InputMgr::Instance().isMiniGame = true;
     DataInit();
-    btn_start->GetNode().Show();
-    game->Hide();
-    btn_start->onClick.Add(*this, [this] {
-        game->Show();
-        btn_start->GetNode().Hide();
-        Start(StartGame());
-    });
+    ShowStartCard(*btn_start, *game, [this] { Start(StartGame()); });
     SetText();
 }
 

@@ -33,11 +33,7 @@ void FindCosts::CreateGame() {
     GetNode().Show();
     InputMgr::Instance().isMiniGame = true;
     DataInit();
-    btn_start->GetNode().Show();
-    game->Hide();
-    btn_start->onClick.Add(*this, [this] {
-        game->Show();
-        btn_start->GetNode().Hide();
+    ShowStartCard(*btn_start, *game, [this] {
         Start(StartGame());
         Start(Timer());
     });

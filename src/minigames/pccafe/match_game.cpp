@@ -30,11 +30,7 @@ void MatchGame::CreateGame() {
     GetNode().Show();
     InputMgr::Instance().isMiniGame = true;
     DataInit();
-    btn_start->GetNode().Show();
-    game->Hide();
-    btn_start->onClick.Add(*this, [this] {
-        game->Show();
-        btn_start->GetNode().Hide();
+    ShowStartCard(*btn_start, *game, [this] {
         Start(StartGame());
         Start(Timer());
     });

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/scene/component.h"
+
+class Button;
 
 /// One of the computer cafe's games, on its own part of the cafe's panel.
 class PcCafeGame : public Component {
@@ -13,6 +16,8 @@ public:
     virtual void StopGame() { StopRoutines(); }
 
 protected:
+    /// Shows `start` over the hidden `game`; its press reveals the game and calls `begin`.
+    void ShowStartCard(Button& start, Node& game, std::function<void()> begin);
     /// Shows the result; however its popup is closed, `reward` is paid and saved once and the game closes.
     void ShowResult(const std::string& text, double reward);
 };
