@@ -152,23 +152,17 @@ bool SceneTown_ParkingLot::CheckOpenPopup() const {
 }
 
 void SceneTown_ParkingLot::SettleCovers() {
-    m_cooltime->GetNode().Show();
-    m_cooltime->GameOn();
+    for (Cooltime* cover : {m_cooltime, _CoolTimeForDrive}) {
+        cover->GetNode().Show();
+        cover->GameOn();
+    }
     OnBestScoreText(m_cooltime->cooltimeSet);
-    m_lock->SetShown(!m_cooltime->cooltimeSet);
-    m_clock->SetShown(!m_cooltime->cooltimeSet);
-    _CoolTimeForDrive->GetNode().Show();
-    _CoolTimeForDrive->GameOn();
-    m_lock_2->SetShown(!_CoolTimeForDrive->cooltimeSet);
-    m_clock_2->SetShown(!_CoolTimeForDrive->cooltimeSet);
 }
 
 void SceneTown_ParkingLot::OnBestScoreText(bool active) {
     txt_btnBestScore->GetNode().SetShown(active);
     txt_BestScore->GetNode().SetShown(active);
     txt_BestScore->Set(std::to_string(Town().datagameCar.Bestscore));
-    m_lock->Hide();
-    m_clock->Hide();
 }
 
 void SceneTown_ParkingLot::OnCoverReady(int state) {
@@ -177,9 +171,7 @@ void SceneTown_ParkingLot::OnCoverReady(int state) {
         PopupMgr::Instance().Close(*m_cooltimeOilPopup);
         _CoolTimeState = 0;
     }
-    if (state == 1) return OnBestScoreText(true);
-    m_lock_2->Hide();
-    m_clock_2->Hide();
+    if (state == 1) OnBestScoreText(true);
 }
 
 void SceneTown_ParkingLot::GameRestartWithMana() {
@@ -195,8 +187,6 @@ void SceneTown_ParkingLot::FinishedAds() {
     PopupMgr::Instance().Close(*m_cooltimeOilPopup);
     if (_CoolTimeState == 2) {
         _CoolTimeForDrive->Clear();
-        m_clock_2->Hide();
-        m_lock_2->Hide();
         Town().dataLocation.SaveRemainTime("");
     } else if (_CoolTimeState == 1) {
         m_cooltime->Clear();

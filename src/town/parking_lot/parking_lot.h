@@ -50,10 +50,6 @@ public:
     Node* txt_ParkingFail = nullptr;
     Node* txt_DriveFail = nullptr;
 
-    Node* m_lock = nullptr;
-    Node* m_clock = nullptr;
-    Node* m_lock_2 = nullptr;
-    Node* m_clock_2 = nullptr;
     Cooltime* m_cooltime = nullptr;
     Cooltime* _CoolTimeForDrive = nullptr;
 
