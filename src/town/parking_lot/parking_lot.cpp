@@ -6,6 +6,7 @@
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/placement.h"
 #include "platform/widgets/text.h"
 #include "services/ads/admob_ads.h"
 #include "town/parking_lot/cooltime.h"
@@ -108,6 +109,7 @@ void SceneTown_ParkingLot::CheckMyCarState(int state) {
         car[id]->Child(0).SetShown(state == 1);
         car[id]->Child(1).Show();
     }
+    PlaceInGrid(*carParent, 2, {20, 24}, 0);
 }
 
 bool SceneTown_ParkingLot::OwnsACar() const {

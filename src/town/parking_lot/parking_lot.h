@@ -20,6 +20,7 @@ public:
 
     Node* m_parkingMain = nullptr;
     Node* m_MyCar = nullptr;
+    Node* carParent = nullptr;
     /// By car: its slot in the car list; child 0 is the driving game's choice button, child 1 the car.
     std::array<Node*, CARS> car{};
     Node* m_ParkingGame = nullptr;
