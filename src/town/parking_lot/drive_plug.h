@@ -34,6 +34,7 @@ public:
     virtual void CloseSelectPopups() = 0;
     /// A run or its result is up.
     virtual bool IsRunUp() const = 0;
-    /// Ends a run or its result, if one is up, and clears the input manager's mini-game flag.
+    /// Ends the run or the result that is up and clears the input manager's mini-game flag. The lot calls it when the
+    /// player leaves the driving area by any way while `IsRunUp`.
     virtual void PressBackBtn() = 0;
 };

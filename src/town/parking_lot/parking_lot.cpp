@@ -213,7 +213,7 @@ void SceneTown_ParkingLot::LeaveDriving() {
         Town().dataLocation.SaveRemainTime(CooltimeStamp());
         _IsEnterDrive = false;
     }
-    if (drive) drive->PressBackBtn();
+    if (drive && drive->IsRunUp()) drive->PressBackBtn();
     _dPlaying = false;
     InputMgr::Instance().isMiniGame = false;
 }
