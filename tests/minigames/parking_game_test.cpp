@@ -159,3 +159,19 @@ TEST_F(ParkingGameTest, TheResultOffersAnotherGameForAManaAndLeavingStartsTheWai
     Enter("ParkingLot");
     Play("expect shown btn_parking/m_lock");
 }
+
+TEST_F(ParkingGameTest, TheButtonsDriveWhileHeldAndTheWheelTurnsOnlyOnTheMove) {
+    Open({3});
+    Node& car = Car();
+    Play("hold btn_left 0.5");
+    EXPECT_EQ(car.rotation, 0);
+    Play("hold btn_backward 0.5");
+    const float backed = car.WorldPosition().y;
+    EXPECT_LT(backed, LANE_Y - 20);
+    Play("wait 1");
+    EXPECT_NEAR(car.WorldPosition().y, backed, 40) << "it stops soon after the pedal is let go";
+    Input::Instance().SetKey(Key::Right, true);
+    Play("hold btn_forward 0.5");
+    Input::Instance().SetKey(Key::Right, false);
+    EXPECT_LT(car.rotation, -20);
+}

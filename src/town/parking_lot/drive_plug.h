@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/records/data_car.h"
 #include "platform/draw/sprite.h"
 #include "platform/scene/node.h"
 
@@ -9,7 +10,7 @@ class Button;
 
 /// What the parking lot hands the driving game once, when the scene is built.
 struct DriveArea {
-    static constexpr int CARS = 5;
+    static constexpr int CARS = DataCar::carLength;
 
     /// The driving area: empty, and shown above the car list from the driving entry until the lot's back action or
     /// its closing. Build the game's screens in it.
