@@ -9,7 +9,6 @@
 #include "mainscreen/alba/alba.h"
 #include "mainscreen/beggar/beggar.h"
 #include "platform/base/log.h"
-#include "platform/base/strings.h"
 #include "platform/clock/clock.h"
 #include "services/clock/server_timer.h"
 #include "services/cloud/cloud_parser_data.h"
@@ -22,7 +21,7 @@ constexpr int MORE_GAMES_COUNT = 7;
 constexpr int OLD_COMPANY_CARTOON_START = 60;
 
 std::string MoreGamesKey(int index) {
-    return Indexed("moreGames", index);
+    return "moreGames_" + std::to_string(index);
 }
 
 template <class Live, class Get>
