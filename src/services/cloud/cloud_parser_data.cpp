@@ -234,10 +234,15 @@ bool IsDate(const std::string& text) {
     return ParseDate(text).has_value();
 }
 
+/// A load takes a default for a date that is absent or empty.
+bool IsDateOrNone(const std::optional<std::string>& text) {
+    return !text || text->empty() || IsDate(*text);
+}
+
 /// The dates that a load reads; those it carries only are left as they are.
 bool DatesAreSound(const CloudParserData& data) {
-    return (!data.startSleepTime || IsDate(*data.startSleepTime)) && std::ranges::all_of(data.skillStartCoolTime, IsDate) &&
-           (data.saveTime.empty() || IsDate(data.saveTime)) && (!data.goldBuffPrevTime || IsDate(*data.goldBuffPrevTime));
+    return IsDateOrNone(data.startSleepTime) && std::ranges::all_of(data.skillStartCoolTime, IsDate) &&
+           IsDateOrNone(data.saveTime) && IsDateOrNone(data.goldBuffPrevTime);
 }
 
 }  // namespace

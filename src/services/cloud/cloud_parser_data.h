@@ -142,6 +142,6 @@ struct CloudParserData {
 
     std::string ToText() const;
     /// Nothing unless the whole text is a snapshot: an object of no absurd size, with `cash` and `beggarLevel`, every
-    /// known key of its field's type, and every date that is read a date.
+    /// known key of its field's type, and every date that a load reads a date or, where it has a default, empty.
     static std::optional<CloudParserData> Read(std::string_view text);
 };
