@@ -63,7 +63,8 @@ std::optional<SlotInfo> SlotFolder::Write(const SlotInfo& slot, const std::strin
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     SlotInfo written{.name = slot.name, .description = slot.description, .lastModified = UtcNow()};
-    const Json info(Json::Object{{"description", written.description}, {"lastModified", DateText(written.lastModified)}});
+    const Json info(
+        Json::Object{{"description", written.description}, {"lastModified", DateText(written.lastModified)}});
     if (!WriteFileAtomically(PathOf(slot.name), bytes)) return std::nullopt;
     if (!WriteFileAtomically(PathOf(slot.name) + INFO_SUFFIX, info.Write())) return std::nullopt;
     return written;

@@ -67,7 +67,8 @@ void BuildMain(CloudParserData& d) {
     d.winPoint = main.winPoint;
     d.losePoint = main.losePoint;
     d.drawPoint = main.drawPoint;
-    for (const auto& kind : CartoonMgr::Instance().isUnlockCartoonArr) d.isUnlockCartoonListArr.push_back({Flags(kind)});
+    for (const auto& kind : CartoonMgr::Instance().isUnlockCartoonArr)
+        d.isUnlockCartoonListArr.push_back({Flags(kind)});
     d.introActive = main.introActive;
     d.beggarLevel = main.dataBeggar.beggar->level;
     d.albaLevelArr = Collect(main.dataAlba.albaArr, [](const Alba* alba) { return alba->level; });
@@ -155,7 +156,8 @@ void BuildBuffsAndCollections(CloudParserData& d) {
     d.isAutoTouchOn = main.isAutoTouchOn;
     d.startTime = DateText(main.startTime);
     d.dollArr.assign(main.dataDoll.dollArr.begin(), main.dataDoll.dollArr.end());
-    for (int kind = 0; kind < DataFish::FishesCount; ++kind) d.FishesCount.push_back(data.m_DataFish.GetFishCount(kind));
+    for (int kind = 0; kind < DataFish::FishesCount; ++kind)
+        d.FishesCount.push_back(data.m_DataFish.GetFishCount(kind));
     d.MadeFoodCount = data.m_DataFish.c_MadeFood;
     const DataAlbaDance& dance = main.dataAlbaDance;
     d.d_CheckItBuyDance1.assign(dance.CheckItBuyDance1.begin(), dance.CheckItBuyDance1.end());
@@ -216,7 +218,8 @@ void ApplyAssets(const CloudParserData& d) {
         if (const double* cost = At(d.companyCostArr, i)) company->currentCost = *cost;
         if (const int* level = At(d.investLevelArr, i)) invest[i] = *level;
     });
-    ByIndex(d.countryArr, main.dataCountry.countryArr, [](Country* country, int state, size_t) { country->state = state; });
+    ByIndex(d.countryArr, main.dataCountry.countryArr,
+            [](Country* country, int state, size_t) { country->state = state; });
     main.dataCountry.totalTax = d.countryTotalTax;
 }
 
@@ -293,7 +296,8 @@ void ApplyProgress(const CloudParserData& d) {
         level = value;
         if (const std::string* start = At(d.skillStartCoolTime, i)) beggar.skillStartCoolTime[i] = *ParseDate(*start);
     });
-    ByIndex(d.questLevel, data.option.dataQuest.questArr, [](Quest* quest, int level, size_t) { quest->currentLevel = level; });
+    ByIndex(d.questLevel, data.option.dataQuest.questArr,
+            [](Quest* quest, int level, size_t) { quest->currentLevel = level; });
     data.town.parkGameBestScore = d.parkGameBestScore;
     DataAttendance& attendance = data.option.dataAttendance;
     attendance.attendanceRecordImpossible = d.attendanceRecordImpossible;
@@ -331,7 +335,8 @@ void ApplyItemsAndBuffs(const CloudParserData& d) {
     main.goldBuffPrevTime = DateOr(d.goldBuffPrevTime, ServerTimer::Instance().currentTime);
     data.town.firstInFarm = d.firstInFarm;
     CopyByIndex(d.dollArr, main.dataDoll.dollArr);
-    for (size_t kind = 0; kind < d.FishesCount.size(); ++kind) data.m_DataFish.SetFishCount(int(kind), d.FishesCount[kind]);
+    for (size_t kind = 0; kind < d.FishesCount.size(); ++kind)
+        data.m_DataFish.SetFishCount(int(kind), d.FishesCount[kind]);
     data.m_DataFish.c_MadeFood = d.MadeFoodCount;
 }
 

@@ -199,7 +199,12 @@ bool FromJson(const Json& json, std::string& text) {
     text = json.String();
     return json.IsString();
 }
+/// Null is the absent text, as the writer writes it.
 bool FromJson(const Json& json, std::optional<std::string>& text) {
+    if (json.IsNull()) {
+        text.reset();
+        return true;
+    }
     text.emplace();
     return FromJson(json, *text);
 }

@@ -42,12 +42,14 @@ TEST(CloudParserDataTest, WritesEveryFieldInOrderAndReadsItBackExactly) {
 }
 
 TEST(CloudParserDataTest, ASnapshotOfAnEarlierVersionReadsWithTheDefaults) {
-    const auto data = CloudParserData::Read(R"({"later": {"x": [1]}, "cash": 5, "beggarLevel": 2, "mana": 9})");
+    const auto data = CloudParserData::Read(
+        R"({"later": {"x": [1]}, "cash": 5, "beggarLevel": 2, "mana": 9, "startSleepTime": null})");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->mana, 9);
     EXPECT_TRUE(data->isFirstCloudSaveAfterGoldManaAdd);
     EXPECT_EQ(data->selectClothID, -1);
     EXPECT_FALSE(data->goldBuffPrevTime);
+    EXPECT_FALSE(data->startSleepTime);
     EXPECT_TRUE(data->isUnlockCartoonListArr.empty());
     EXPECT_EQ(CloudParserData::Read(R"({"beggarLevel": 2, "mana": 9, "cash": 5})"), data);
 }

@@ -140,7 +140,8 @@ TEST_F(CloudTest, ARefusedTextChangesNoKeyAndDoesNotRestart) {
 TEST_F(CloudTest, ASaveShowsItsTimeNineHoursOnAndBlocksTheBackKeyUntilItEnds) {
     StartAfterIntro("set mana int 41");
     Play(OPEN_THE_PAGE);
-    Play("expect text cloud/txt_lastSavedTime Nothing saved in the cloud yet.\ntap cloud/btn_save\ntap btn_usePopupYes");
+    Play(
+        "expect text cloud/txt_lastSavedTime Nothing saved in the cloud yet.\ntap cloud/btn_save\ntap btn_usePopupYes");
     EXPECT_TRUE(InputMgr::Instance().bSaving);
     Play(R"(
         expect text systemPopup Saving to the cloud

@@ -17,11 +17,26 @@ const std::vector<std::string> MOMENTS{"startTime", "lastPlayTime"};
 
 /// What the late game shares with a new one: what no load applies, the intro that both have seen, and the auto-touch
 /// ad's time, which the auto-touch pass makes needless.
-const std::vector<std::string> AS_IN_A_NEW_GAME{
-    "isFirstCloudSaveAfterGoldManaAdd", "introActive", "isGoFacebook", "isInviteFriends", "isGoDunmere1",
-    "isGoDunmere3", "isGoTallowen", "isGoTwitter", "isGoYoutube", "isGoEvaluation", "isGetHappyGift", "isMenuLockArr",
-    "adAutoTouchTime", "isAutoTouchOn", "startTime", "isBuyAllDance", "d_DeviceLanguage", "d_DeviceLanguageisDefault",
-    "lastPlayTime", "LastPlayTimeDriving"};
+const std::vector<std::string> AS_IN_A_NEW_GAME{"isFirstCloudSaveAfterGoldManaAdd",
+                                                "introActive",
+                                                "isGoFacebook",
+                                                "isInviteFriends",
+                                                "isGoDunmere1",
+                                                "isGoDunmere3",
+                                                "isGoTallowen",
+                                                "isGoTwitter",
+                                                "isGoYoutube",
+                                                "isGoEvaluation",
+                                                "isGetHappyGift",
+                                                "isMenuLockArr",
+                                                "adAutoTouchTime",
+                                                "isAutoTouchOn",
+                                                "startTime",
+                                                "isBuyAllDance",
+                                                "d_DeviceLanguage",
+                                                "d_DeviceLanguageisDefault",
+                                                "lastPlayTime",
+                                                "LastPlayTimeDriving"};
 
 std::vector<std::string> SameKeys(const std::string& left, const std::string& right) {
     std::vector<std::string> keys;

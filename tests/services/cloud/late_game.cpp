@@ -36,7 +36,8 @@ void FillMain(CloudParserData& d) {
     }
     d.companyArr = Series<int>(DataCompany::WEALTH_COMPANY_MAX_NUM, [](int i) { return (i + 1) % 3; });
     d.companyCostArr = Series<double>(DataCompany::WEALTH_COMPANY_MAX_NUM, [](int i) { return 2.5e30 + i; });
-    d.investLevelArr = Series<int>(DataCompany::WEALTH_COMPANY_MAX_NUM, [](int i) { return i % 3 == 0 ? 1 + i % 5 : 0; });
+    d.investLevelArr =
+        Series<int>(DataCompany::WEALTH_COMPANY_MAX_NUM, [](int i) { return i % 3 == 0 ? 1 + i % 5 : 0; });
     d.countryArr = Series<int>(DataCountry::COUNTRY_MAX_NUM, [](int i) { return i % 2; });
     d.countryTotalTax = 7.5e33;
 }
