@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/data_mgr.h"
 #include "core/game_mgr.h"
 #include "platform/base/files.h"
@@ -27,6 +29,7 @@ protected:
     }
 
     static SlotFolder& Slots() { return *Scene::Instance().Root().GetAll<SlotFolder>().at(0); }
+    std::string GameLog() const { return ReadFile(player.DataFolder() + "/logs/game.log").value_or(""); }
     std::string SlotFile(const std::string& name = Cloud::FILENAME) const {
         return ReadFile(player.DataFolder() + "/cloud/" + name).value_or("none");
     }
@@ -153,15 +156,21 @@ TEST_F(CloudTest, ASaveShowsItsTimeNineHoursOnAndBlocksTheBackKeyUntilItEnds) {
     EXPECT_THAT(SlotFile(), testing::StartsWith(R"({"cash":0,"mana":41,)"));
     EXPECT_THAT(SlotFile("SAVEGAME.json"), testing::HasSubstr(R"("description":"Saved at 03/02/2026 10:00:0)"));
     EXPECT_THAT(SlotFile("SAVEGAME.json"), testing::HasSubstr(R"("lastModified":"2026/03/02 10:00:0)"));
+    EXPECT_THAT(GameLog(), testing::HasSubstr(std::to_string(SlotFile().size()) + " bytes"));
+    EXPECT_THAT(GameLog(), testing::Not(testing::HasSubstr(R"("mana":41)")));
     Play(BACK_OUT);
 }
 
 TEST_F(CloudTest, ALoadOfWhatIsNoSnapshotSaysSoAndLeavesTheGameAsItWas) {
     StartAfterIntro("set mana int 41");
     Play(OPEN_THE_PAGE);
-    WriteFileAtomically(player.DataFolder() + "/cloud/SAVEGAME", "{}");
+    const std::string text = R"({"cash": 1, "beggarLevel": "high", "note": "not for the log"})";
+    std::filesystem::create_directory(player.DataFolder() + "/cloud");
+    ASSERT_TRUE(WriteFileAtomically(player.DataFolder() + "/cloud/SAVEGAME", text));
     Play(LOAD);
     Play("expect text defaultPopup Nothing could be loaded from the cloud.");
+    EXPECT_THAT(GameLog(), testing::HasSubstr("Data To Byte : " + std::to_string(text.size())));
+    EXPECT_THAT(GameLog(), testing::Not(testing::HasSubstr("not for the log")));
     Play(BACK_OUT);
     Play("kill\nexpect key mana 41");
 }
