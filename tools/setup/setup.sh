@@ -59,6 +59,7 @@ fuzz_briefly() {
     local corpus
     corpus=$(mktemp -d)
     build/fuzz/cloud_snapshot -max_total_time="$1" -max_len=8192 -dict=tools/fuzz/cloud_snapshot.dict \
+        -artifact_prefix=build/fuzz/ \
         "$corpus" tools/fuzz/seeds 2>&1 | tail -n 2
     rm -rf "$corpus"
 }
