@@ -93,7 +93,7 @@ void BuildHeadsUp(SsahUI& ui, Node& node) {
 
 void BuildResult(SsahUI& ui, Node& node) {
     Image& panel = kit::Panel(
-        node, "result", {.at = {0, 40}, .size = {600, 640}, .color = theme::PLUM, .blocks = true, .shown = false});
+        node, "result", {.at = {0, 130}, .size = {600, 640}, .color = theme::PLUM, .blocks = true, .shown = false});
     Node& result = panel.GetNode();
     ui.result = &result;
     ui.img_BestScore = &kit::Picture(result, "img_BestScore",
@@ -105,9 +105,14 @@ void BuildResult(SsahUI& ui, Node& node) {
         &kit::Label(result, "txt_resultBestScore", {.at = {0, -10}, .size = {540, 56}, .fontSize = 36});
     ui.btn_retryWithMana = &kit::Button(
         result, "btn_retryWithMana",
-        {.at = {-140, -130}, .size = {260, 110}, .term = "SsahRetryMana", .icon = theme::MANA, .tone = Tone::Premium});
-    ui.btn_retryWithAds = &kit::Button(
-        result, "btn_retryWithAds", {.at = {140, -130}, .size = {260, 110}, .term = "SsahRetryAd", .tone = Tone::Info});
+        {.at = {-146, -130}, .size = {280, 110}, .term = "SsahRetryMana", .icon = theme::MANA, .tone = Tone::Premium});
+    ui.btn_retryWithAds = &kit::Button(result, "btn_retryWithAds",
+                                       {.at = {146, -130},
+                                        .size = {280, 110},
+                                        .term = "SsahRetryAd",
+                                        .icon = theme::AD,
+                                        .tone = Tone::Info,
+                                        .fontSize = 26});
     kit::Closes(kit::Button(result, "btn_leave",
                             {.at = {0, -250}, .size = {300, 100}, .term = "SsahLeave", .tone = Tone::Dark}));
 }
