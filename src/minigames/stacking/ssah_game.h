@@ -5,10 +5,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/physics/physics.h"
 
-class Button;
-class Image;
 class SsahUI;
-class Text;
 
 /// What the stacking game makes its things from: a picture, its size, and the shapes that fit it, in its own space.
 struct SsahTemplate {

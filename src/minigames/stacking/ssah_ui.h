@@ -3,7 +3,6 @@
 #include "platform/scene/component.h"
 
 class Button;
-class Image;
 class SceneTown_Ssah;
 class SsahSsahSsah;
 class Text;
