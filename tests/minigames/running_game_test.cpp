@@ -1,7 +1,6 @@
 #include "minigames/runner/running_game.h"
 
 #include "core/data_mgr.h"
-#include "platform/base/strings.h"
 #include "platform/physics/physics.h"
 #include "platform/store/store.h"
 #include "town/town_visit.h"

@@ -1,10 +1,7 @@
 #include "minigames/stacking/ssah_game.h"
 
 #include "core/data_mgr.h"
-#include "minigames/stacking/ssah_ui.h"
-#include "platform/store/store.h"
 #include "town/town_visit.h"
-#include "ui/input_mgr.h"
 #include "ui/sound_mgr.h"
 
 namespace {
