@@ -1,5 +1,4 @@
 #include "core/data_mgr.h"
-#include "minigames/drive_bot.h"
 #include "minigames/driving/car_ctrl.h"
 #include "minigames/driving/drive_game_mgr.h"
 #include "minigames/driving/drive_in_game.h"
@@ -12,55 +11,45 @@
 
 namespace {
 
+/// The driving game on a bare area of its own, with a choice button for each car: its rules, without the parking lot.
 class DrivingTest : public GameTest {
 protected:
-    /// The driving game on a bare area of its own, with a choice button for each car.
     void Open(std::string_view setUp = "") {
         StartAfterIntro(setUp);
         Node& area = kit::Group(Scene::Instance().Root(), "DriveGame", {.size = CANVAS, .shown = false});
         DriveArea parts{.DriveGame = &area};
         for (int car = 0; car < DriveArea::CARS; ++car) {
-            parts.carSelect[car] =
-                &kit::Button(area, Indexed("btn_car", car), {.at = {0, 300 - 140.f * car}, .text = "car"});
+            parts.carSelect[car] = &kit::Button(area, Indexed("btn_car", car), {.at = {0, 300 - 140.f * car}});
         }
         mgr = &BuildDriveGame(parts);
         mgr->SetButton();
-        mgr->_driveInGame->SetButton();
+        Run().SetButton();
         area.Show();
     }
 
-    void StartRun(int location, int car = 0) {
-        Play("tap btn_car" + std::to_string(car) + "\ntap _btn_carSelectPopupYes");
+    void StartRun(int location) {
+        Play("tap btn_car1\ntap _btn_carSelectPopupYes");
         Play("tap location" + std::to_string(location) + "/btn_select\ntap _btn_driveStartYes");
     }
 
     DriveInGame& Run() const { return *mgr->_driveInGame; }
+    carCtrl& Car() const { return *Run()._carCtrl; }
 
-    /// Drives until a result shows, or the time is up.
-    void Drive(Ticks limit) {
-        DriveBot bot(player);
-        bool was = false;
-        for (Ticks passed{}; passed < limit && !ResultUp(); passed += FRAME) {
-            bot.Frame();
-            if (carCtrl::crashed && !was) {
-                std::printf("crash at %.1f km car %.0f,%.0f:", Run()._CurrentDisTance_D,
-                            Matches("_carCtrl")[0]->position.x, Matches("_carCtrl")[0]->position.y);
-                ForEachShown([](Node& n) {
-                    if (n.tag == "Car") {
-                        auto r = n.CanvasRect();
-                        std::printf(" [%s %.0f..%.0f x %.0f..%.0f]", n.name.c_str(), r.min.x, r.max.x, r.min.y,
-                                    r.max.y);
-                    }
-                });
-                std::printf("\n");
-            }
-            was = carCtrl::crashed;
+    /// Drops cars of the middle lane onto the player's car, which meets them in the next step.
+    void HitBy(std::initializer_list<int> cars) const {
+        for (int k : cars) {
+            Node& car = *Run()._SpawnerObj[1]->m_InGameCar[k];
+            car.SetWorldPosition(Car().GetNode().WorldPosition() + Vec2{0, 160});
+            car.Show();
         }
-        bot.Lift();
     }
 
-    bool ResultUp() const {
-        return Run()._MissionClearPopup->IsShown() || Run()._FailPopup->IsShown() || Run()._InGamePopup->IsShown();
+    /// Three crashes, each heart lost before the next.
+    void LoseAllHearts() {
+        for (int i = 0; i < carCtrl::HEARTS; ++i) {
+            HitBy({i});
+            player.Wait(800ms);
+        }
     }
 
     DriveGameMgr* mgr = nullptr;
@@ -68,27 +57,80 @@ protected:
 
 }  // namespace
 
-TEST_F(DrivingTest, APlayerWhoWatchesTheRoadClearsTheFirstLocation) {
+TEST_F(DrivingTest, ACrashCostsOneHeartAndAnotherWhileItIsHandledCostsNothingMore) {
     Open();
     StartRun(0);
-    Drive(120s);
-    Play("shot /tmp/drv/clear0.png");
-    EXPECT_TRUE(Run()._MissionClearPopup->IsShown()) << Run()._carCtrl->_HeartCount;
+    // Two cars at once: the second lands within the first's 0.12 s and is ignored.
+    HitBy({0, 1});
+    player.Wait(300ms);
+    EXPECT_FALSE(carCtrl::crashed);
+    EXPECT_EQ(Car()._HeartCount, 3);
+    // A third, 0.3 s later, takes the place of the first crash before its heart is lost.
+    HitBy({2});
+    player.Wait(1500ms);
+    EXPECT_EQ(Car()._HeartCount, 2);
+    EXPECT_FALSE(Car()._HeartArr[2]->IsShown());
+    EXPECT_FALSE(Car()._Explosion->IsShown());
 }
 
-TEST_F(DrivingTest, APlayerWhoWatchesTheRoadClearsTheLastLocation) {
-    Open("set LocationOpenState9 int 1");
-    StartRun(9, 3);
-    Drive(180s);
-    Play("shot /tmp/drv/clear9.png");
-    EXPECT_TRUE(Run()._MissionClearPopup->IsShown()) << Run()._carCtrl->_HeartCount << " " << Run()._CurrentDisTance_D;
+TEST_F(DrivingTest, AWaveThatFallsDueDuringACrashWaitsItOut) {
+    Open();
+    StartRun(0);
+    // Every lane's first wave falls due while the flag is up.
+    player.Wait(900ms);
+    carCtrl::crashed = true;
+    player.Wait(4s);
+    for (Spawner* lane : Run()._SpawnerObj) EXPECT_EQ(lane->Sent(), 0);
+    carCtrl::crashed = false;
+
+    bool coinSent = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        player.Wait(FRAME);
+        for (Node* coin : Run()._CoinSpawner->m_InCoin) coinSent |= coin->IsShown();
+    }
+    for (Spawner* lane : Run()._SpawnerObj) EXPECT_GT(lane->Sent(), 0);
+    EXPECT_TRUE(coinSent);
 }
 
-TEST_F(DrivingTest, Shots) {
-    Open("set LocationOpenState9 int 1");
-    Play("tap btn_car2\nshot /tmp/drv/s_car.png\ntap _btn_carSelectPopupYes\nwait 0.5\nshot /tmp/drv/s_list.png");
-    Play(
-        "tap location9/btn_select\nwait 0.5\nshot /tmp/drv/s_start.png\ntap _btn_driveStartYes\nwait 6\nshot "
-        "/tmp/drv/s_run.png");
-    Play("wait 30\nshot /tmp/drv/s_after.png");
+TEST_F(DrivingTest, TheLastHeartOffersOneContinueAndTheNextLossFails) {
+    Open("set mana int 1\nset DriveCoinScore0 int 2");
+    StartRun(0);
+    Car()._CoinScore = 4;
+    LoseAllHearts();
+    Play("expect shown _InGamePopup\nexpect text _ContinuousCountText 5\nwait 1\nexpect text _ContinuousCountText 4");
+    EXPECT_TRUE(InputMgr::Instance().isMiniGame);
+    const double distance = Run()._CurrentDisTance_D;
+    Play("tap btn_ContinueWithMana\nexpect hidden _InGamePopup\nexpect key mana 0");
+    EXPECT_EQ(Logged("DriveGame Restart DriveRestartWith_Mana=Mana"), 1);
+    EXPECT_EQ(Car()._HeartCount, 3);
+    EXPECT_EQ(Car()._CoinScore, 4);
+    EXPECT_GE(Run()._CurrentDisTance_D, distance);
+
+    LoseAllHearts();
+    Play("expect hidden _InGamePopup\nexpect shown _FailPopup\nexpect text _FailPopupText Coins: 4\nkill");
+    Play("expect key DriveCoinScore0 4\nexpect key LocationOpenState1 0");
+}
+
+TEST_F(DrivingTest, WithoutManaTheOfferSaysSoAndRunsOutAndALowerCountKeepsTheBest) {
+    Open("set mana int 0\nset DriveCoinScore0 int 9");
+    StartRun(0);
+    LoseAllHearts();
+    Play("tap btn_ContinueWithMana\nexpect shown m_LackMana\ntap btn_CloseLackMana\nexpect hidden m_LackMana");
+    Play("wait 5\nexpect shown _FailPopup");
+    EXPECT_EQ(DataMgr::Instance().town.dataLocation.bestScores[0], 9);
+    Play("tap btn_FailCheck\nexpect shown _driveSelectPopup\nexpect text ScoreSumV 9");
+    EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+}
+
+TEST_F(DrivingTest, ReachingTheTargetClearsTheRoadAndOpensTheNext) {
+    Open();
+    Play("tap btn_car1\ntap _btn_carSelectPopupYes\nexpect shown location1/image_lock");
+    Play("tap location0/btn_select\ntap _btn_driveStartYes\nwait 2");
+    Run()._CurrentDisTance_D = 9.95;
+    player.Wait(100ms);
+    Play("expect shown _MissionClearPopup\nexpect text _CurrentDisTance 10.0km\nexpect key LocationOpenState1 1");
+    EXPECT_FLOAT_EQ(Run()._TopUICar->position.x, DriveInGame::TOP_CAR_TO);
+    EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+    EXPECT_FALSE(Car().GetNode().IsShown());
+    Play("tap btn_MissionClearCheck\nexpect shown _driveSelectPopup\nexpect hidden location1/image_lock");
 }

@@ -188,8 +188,6 @@ void DriveInGame::GameRestartWithAds() {
 }
 
 void DriveInGame::FinishedAdsForDrivingRestart() {
-    // A late reward finds the offer gone: the run has failed or been left by then.
-    if (!_InGamePopup->IsShownItself()) return;
     _InGamePopup->Hide();
     SetStartInGame();
 }
@@ -215,6 +213,8 @@ void DriveInGame::CloseLackMana() {
 void DriveInGame::SaveBest() {
     int& best = Locations().bestScores[_DriveGameMgr->locationId_];
     best = std::max(best, _carCtrl->_CoinScore);
+    // Autosave rests during a run, so a result is saved whole at once rather than on some later save.
+    DataMgr::Instance().Save();
 }
 
 void DriveInGame::StopRun() {
@@ -232,7 +232,6 @@ void DriveInGame::ShowRestartGamePopup() {
     _carCtrl->SetCollider(false);
     StopRun();
     SaveBest();
-    Locations().Save();
     _InGameState = InGameState::RestartGame;
     const std::string coins = std::to_string(_carCtrl->_CoinScore);
     txt_Check->Set(Tr("Check"));
@@ -260,7 +259,6 @@ void DriveInGame::MissionClearPopup() {
     _InGameCoinText_2->Set(coins);
     if (location < LAST_LOCATION) Locations().states[location + 1] = 1;
     SaveBest();
-    Locations().Save();
 }
 
 void DriveInGame::HideRun() {
