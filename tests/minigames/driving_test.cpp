@@ -35,19 +35,21 @@ protected:
     DriveInGame& Run() const { return *mgr->_driveInGame; }
     carCtrl& Car() const { return *Run()._carCtrl; }
 
-    /// Drops cars of the middle lane onto the player's car, which meets them in the next step.
-    void HitBy(std::initializer_list<int> cars) const {
-        for (int k : cars) {
-            Node& car = *Run()._SpawnerObj[1]->m_InGameCar[k];
-            car.SetWorldPosition(Car().GetNode().WorldPosition() + Vec2{0, 160});
-            car.Show();
+    /// Drops cars of the middle lane that are off the road onto the player's car, which meets them in the next step.
+    void HitBy(int count) const {
+        for (Node* car : Run()._SpawnerObj[1]->m_InGameCar) {
+            if (count == 0) return;
+            if (car->IsShownItself()) continue;
+            car->SetWorldPosition(Car().GetNode().WorldPosition() + Vec2{0, 180});
+            car->Show();
+            --count;
         }
     }
 
     /// Three crashes, each heart lost before the next.
     void LoseAllHearts() {
         for (int i = 0; i < carCtrl::HEARTS; ++i) {
-            HitBy({i});
+            HitBy(1);
             player.Wait(800ms);
         }
     }
@@ -61,12 +63,12 @@ TEST_F(DrivingTest, ACrashCostsOneHeartAndAnotherWhileItIsHandledCostsNothingMor
     Open();
     StartRun(0);
     // Two cars at once: the second lands within the first's 0.12 s and is ignored.
-    HitBy({0, 1});
+    HitBy(2);
     player.Wait(300ms);
     EXPECT_FALSE(carCtrl::crashed);
     EXPECT_EQ(Car()._HeartCount, 3);
     // A third, 0.3 s later, takes the place of the first crash before its heart is lost.
-    HitBy({2});
+    HitBy(1);
     player.Wait(1500ms);
     EXPECT_EQ(Car()._HeartCount, 2);
     EXPECT_FALSE(Car()._HeartArr[2]->IsShown());
@@ -133,4 +135,21 @@ TEST_F(DrivingTest, ReachingTheTargetClearsTheRoadAndOpensTheNext) {
     EXPECT_FALSE(InputMgr::Instance().isMiniGame);
     EXPECT_FALSE(Car().GetNode().IsShown());
     Play("tap btn_MissionClearCheck\nexpect shown _driveSelectPopup\nexpect hidden location1/image_lock");
+}
+
+TEST_F(DrivingTest, ShotsJa) {
+    Open("set language string ja\nset LocationOpenState9 int 1\nset mana int 0");
+    Play(
+        "tap btn_car2\nwait 0.5\nshot /tmp/drv/j_car.png\ntap _btn_carSelectPopupYes\nwait 0.5\nshot "
+        "/tmp/drv/j_list.png");
+    Play(
+        "tap location0/btn_select\nwait 0.5\nshot /tmp/drv/j_start.png\ntap _btn_driveStartYes\nwait 3\nshot "
+        "/tmp/drv/j_run.png");
+    LoseAllHearts();
+    Play(
+        "wait 0.5\nshot /tmp/drv/j_continue.png\ntap btn_ContinueWithMana\nwait 0.3\nshot /tmp/drv/j_lack.png\nwait "
+        "6\nshot /tmp/drv/j_fail.png");
+    Play("tap btn_FailCheck\ntap location0/btn_select\ntap _btn_driveStartYes\nwait 1");
+    Run()._CurrentDisTance_D = 9.95;
+    Play("wait 1\nshot /tmp/drv/j_clear.png");
 }

@@ -27,7 +27,7 @@ public:
     /// The progress car's run along the top bar.
     static constexpr float TOP_CAR_FROM = -305;
     static constexpr float TOP_CAR_TO = 217;
-    static constexpr float TOP_CAR_Y = 395;
+    static constexpr float TOP_CAR_Y = 400;
     /// Within this many km of the target, the run is won.
     static constexpr double FINISH_MARGIN = 0.1;
 

@@ -36,15 +36,18 @@ void BuildContinue(Node& panel, DriveInGame& run) {
     run.btn_ContinueWithAds = &kit::DialogButton(dialog, "btn_ContinueWithAds", 1,
                                                  {.term = "DriveContinueAd", .icon = theme::AD, .tone = Tone::Info});
 
-    Node& lack = kit::Panel(box, "m_LackMana",
-                            {.size = {560, 420}, .color = theme::INK, .radius = 32, .blocks = true, .shown = false})
-                     .GetNode();
+    // Over the buttons only, so the countdown stays in sight.
+    Node& lack =
+        kit::Panel(
+            box, "m_LackMana",
+            {.at = {0, -150}, .size = {560, 320}, .color = theme::INK, .radius = 32, .blocks = true, .shown = false})
+            .GetNode();
     run.m_LackMana = &lack;
-    kit::Picture(lack, "image_mana", {.at = {0, 110}, .size = {110, 110}, .art = theme::MANA});
+    kit::Picture(lack, "image_mana", {.at = {-180, 70}, .size = {90, 90}, .art = theme::MANA});
     kit::Label(lack, "txt_lackMana",
-               {.at = {0, -10}, .size = {500, 100}, .term = "MsgLackOfMana", .fontSize = 30, .wrap = true});
+               {.at = {50, 70}, .size = {360, 100}, .term = "MsgLackOfMana", .fontSize = 30, .wrap = true});
     run.btn_CloseLackMana =
-        &kit::Button(lack, "btn_CloseLackMana", {.at = {0, -140}, .size = {240, 90}, .term = "Check"});
+        &kit::Button(lack, "btn_CloseLackMana", {.at = {0, -80}, .size = {240, 90}, .term = "Check"});
 }
 
 void BuildFail(Node& panel, DriveInGame& run) {

@@ -14,11 +14,11 @@ constexpr std::array<float, DriveInGame::LANES> LANE_X{-140, 0, 140};
 /// Just above the top of the screen, so that each car and coin drives in.
 constexpr float LANE_Y = 780;
 constexpr float CATCHER_Y = -740;
-/// The pace of the traffic and the coins for each unit of the shared speed: both move with the road, 160 units a
-/// second for each unit.
-constexpr float TRAFFIC_SPEED = -2;
-constexpr float COIN_SPEED = -8;
-constexpr float ROAD_SPEED = -160 / CANVAS.y;
+/// The pace of the traffic and the coins for each unit of the shared speed: both move with the road, 120 units a
+/// second for each unit, which is a stroll on the first road and a dash on the last.
+constexpr float TRAFFIC_SPEED = -1.5f;
+constexpr float COIN_SPEED = -6;
+constexpr float ROAD_SPEED = -120 / CANVAS.y;
 constexpr Vec2 COIN_SIZE{60, 60};
 
 struct TrafficKind {
@@ -41,7 +41,7 @@ constexpr std::array<WaveSettings, DriveInGame::LANES> LANE_WAVES{{
     {.startWait = 2.5f, .spawnWait = 4, .waveWait = 4, .countPerWave = 2},
     {.startWait = 4, .spawnWait = 5, .waveWait = 3.5f, .countPerWave = 3},
 }};
-constexpr WaveSettings COIN_WAVES{.startWait = 2, .spawnWait = 0.6f, .waveWait = 1, .countPerWave = 7};
+constexpr WaveSettings COIN_WAVES{.startWait = 2, .spawnWait = 0.8f, .waveWait = 1, .countPerWave = 7};
 
 Sprite Art(std::string_view name) {
     return Sprite("minigames/driving#" + std::string(name));
@@ -126,17 +126,18 @@ void BuildField(Node& panel, DriveInGame& run) {
     run._carCtrl->_Explosion = &boom;
 }
 
+/// Under the parking lot's back bar: the distance so far, the track with the car along it, and the target.
 void BuildTopBar(Node& panel, DriveInGame& run) {
     constexpr float Y = DriveInGame::TOP_CAR_Y;
-    kit::Panel(panel, "topBar", {.at = {0, 400}, .size = {700, 140}, .color = theme::PLUM, .radius = 30});
-    kit::Panel(panel, "track", {.at = {-44, Y}, .size = {560, 14}, .color = theme::VIOLET, .radius = 7});
-    kit::Picture(panel, "image_finish", {.at = {266, Y + 10}, .size = {52, 60}, .art = Art("finish")});
+    kit::Panel(panel, "topBar", {.at = {0, Y - 14}, .size = {CANVAS.x, 100}, .color = theme::PLUM, .radius = 0});
+    kit::Panel(panel, "track", {.at = {-44, Y}, .size = {560, 12}, .color = theme::VIOLET, .radius = 6});
+    kit::Picture(panel, "image_finish", {.at = {262, Y + 8}, .size = {44, 50}, .art = Art("finish")});
     run._CurrentDisTance = &kit::Label(panel, "_CurrentDisTance",
-                                       {.at = {-200, Y + 48}, .size = {260, 36}, .fontSize = 26, .align = Align::Left});
+                                       {.at = {-210, Y - 42}, .size = {240, 32}, .fontSize = 24, .align = Align::Left});
     run._TargetDisTance = &kit::Label(
         panel, "_TargetDisTance",
-        {.at = {190, Y + 48}, .size = {260, 36}, .fontSize = 26, .color = theme::GOLD, .align = Align::Right});
-    run._TopUICar = &kit::Group(panel, "_TopUICar", {.at = {DriveInGame::TOP_CAR_FROM, Y}, .size = {96, 64}});
+        {.at = {200, Y - 42}, .size = {240, 32}, .fontSize = 24, .color = theme::GOLD, .align = Align::Right});
+    run._TopUICar = &kit::Group(panel, "_TopUICar", {.at = {DriveInGame::TOP_CAR_FROM, Y}, .size = {84, 56}});
     run._TopUICarImg = &kit::Picture(*run._TopUICar, "_TopUICarImg", {.size = run._TopUICar->size});
 }
 
