@@ -1,38 +1,46 @@
 #include "core/data_mgr.h"
+#include "minigames/drive_bot.h"
 #include "minigames/driving/car_ctrl.h"
 #include "minigames/driving/drive_game_mgr.h"
 #include "minigames/driving/drive_in_game.h"
 #include "minigames/driving/drive_traffic.h"
 #include "minigames/driving/driving_layout.h"
 #include "platform/base/strings.h"
-#include "support/game_test.h"
+#include "town/town_visit.h"
 #include "ui/input_mgr.h"
-#include "ui/kit/kit.h"
+#include "ui/sound_mgr.h"
 
 namespace {
 
-/// The driving game on a bare area of its own, with a choice button for each car: its rules, without the parking lot.
-class DrivingTest : public GameTest {
+/// The driving game as a player reaches it: the town, the parking lot, its driving button and a car of one's own.
+class DrivingTest : public TownVisitTest {
 protected:
     void Open(std::string_view setUp = "") {
-        StartAfterIntro(setUp);
-        Node& area = kit::Group(Scene::Instance().Root(), "DriveGame", {.size = CANVAS, .shown = false});
-        DriveArea parts{.DriveGame = &area};
-        for (int car = 0; car < DriveArea::CARS; ++car) {
-            parts.carSelect[car] = &kit::Button(area, Indexed("btn_car", car), {.at = {0, 300 - 140.f * car}});
-        }
-        mgr = &BuildDriveGame(parts);
-        mgr->SetButton();
-        Run().SetButton();
-        area.Show();
+        StartInTown(std::string(setUp) + "\nset carState1 int 1");
+        Enter("ParkingLot");
+        Play("tap btn_drive");
+        mgr = Matches("ParkingLot/DriveGame").at(0)->Get<DriveGameMgr>();
     }
 
     void StartRun(int location) {
-        Play("tap btn_car1\ntap _btn_carSelectPopupYes");
+        Play("tap car1/btn_carSelect\ntap _btn_carSelectPopupYes");
         Play("tap location" + std::to_string(location) + "/btn_select\ntap _btn_driveStartYes");
     }
 
     DriveInGame& Run() const { return *mgr->_driveInGame; }
+
+    /// Watches the road and steers until a result or the offer to go on shows.
+    void Drive(Ticks limit) {
+        DriveBot bot(player);
+        for (Ticks passed{}; passed < limit && !Run()._MissionClearPopup->IsShown() && !Run()._FailPopup->IsShown() &&
+                             !Run()._InGamePopup->IsShown();
+             passed += FRAME) {
+            bot.Frame();
+        }
+        bot.Lift();
+    }
+
+    static bool TownTrack() { return SoundMgr::Instance().CompareCurrentBGSound(eBG_SOUND::town); }
     carCtrl& Car() const { return *Run()._carCtrl; }
 
     /// Drops cars of the middle lane that are off the road onto the player's car, which meets them in the next step.
@@ -109,7 +117,7 @@ TEST_F(DrivingTest, TheLastHeartOffersOneContinueAndTheNextLossFails) {
     EXPECT_GE(Run()._CurrentDisTance_D, distance);
 
     LoseAllHearts();
-    Play("expect hidden _InGamePopup\nexpect shown _FailPopup\nexpect text _FailPopupText Coins: 4\nkill");
+    Play("expect hidden _InGamePopup\nexpect shown _FailPopup\nexpect text _FailPopupText Score: 4\nkill");
     Play("expect key DriveCoinScore0 4\nexpect key LocationOpenState1 0");
 }
 
@@ -126,7 +134,7 @@ TEST_F(DrivingTest, WithoutManaTheOfferSaysSoAndRunsOutAndALowerCountKeepsTheBes
 
 TEST_F(DrivingTest, ReachingTheTargetClearsTheRoadAndOpensTheNext) {
     Open();
-    Play("tap btn_car1\ntap _btn_carSelectPopupYes\nexpect shown location1/image_lock");
+    Play("tap car1/btn_carSelect\ntap _btn_carSelectPopupYes\nexpect shown location1/image_lock");
     Play("tap location0/btn_select\ntap _btn_driveStartYes\nwait 2");
     Run()._CurrentDisTance_D = 9.95;
     player.Wait(100ms);
@@ -137,19 +145,49 @@ TEST_F(DrivingTest, ReachingTheTargetClearsTheRoadAndOpensTheNext) {
     Play("tap btn_MissionClearCheck\nexpect shown _driveSelectPopup\nexpect hidden location1/image_lock");
 }
 
-TEST_F(DrivingTest, ShotsJa) {
-    Open("set language string ja\nset LocationOpenState9 int 1\nset mana int 0");
+TEST_F(DrivingTest, APlayerWhoWatchesTheRoadClearsTheFirstAndTheLastRoads) {
+    Open("set LocationOpenState9 int 1");
+    StartRun(0);
+    EXPECT_TRUE(SoundMgr::Instance().CompareCurrentBGSound(eBG_SOUND::Driving));
+    Drive(60s);
+    Play("expect shown _MissionClearPopup\nexpect text _MissionClearTitle You made it!\nshot /tmp/drv/h_clear0.png");
     Play(
-        "tap btn_car2\nwait 0.5\nshot /tmp/drv/j_car.png\ntap _btn_carSelectPopupYes\nwait 0.5\nshot "
-        "/tmp/drv/j_list.png");
+        "tap btn_MissionClearCheck\ntap location9/btn_select\ntap _btn_driveStartYes\nwait 8\nshot "
+        "/tmp/drv/h_run9.png");
+    Drive(120s);
+    Play("expect shown _MissionClearPopup\nexpect text _CurrentDisTance 100.0km\nshot /tmp/drv/h_clear9.png");
+    EXPECT_GT(Run()._carCtrl->_CoinScore, 0);
+    Play("tap btn_MissionClearCheck\nexpect shown _driveSelectPopup\nkill\nexpect key LocationOpenState1 1");
+}
+
+TEST_F(DrivingTest, APlayerWhoDoesNothingLoses) {
+    Open();
+    StartRun(0);
+    Play("wait 90\nexpect shown _FailPopup\nexpect hidden _MissionClearPopup");
+    EXPECT_LT(Run()._CurrentDisTance_D, Run()._TargetDisTance_D);
+}
+
+TEST_F(DrivingTest, LeavingInMidRunByTheBarOrTheBackKeyRestoresTheTownAndTheNextVisitPlays) {
+    Open("set mana int 5");
+    StartRun(0);
+    Play("wait 3\ntap m_TopBackBarFor_Drive/btn_close\nexpect hidden _DriveInGame\nexpect shown menuTitleBar");
+    Play("expect shown ParkingLot/btn_drive/m_lock_2\nshot /tmp/drv/h_leftbar.png");
+    EXPECT_TRUE(TownTrack());
+    EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+
+    Play("tap btn_drive\ntap btn_skipWithMana\ntap btn_drive");
+    StartRun(0);
     Play(
-        "tap location0/btn_select\nwait 0.5\nshot /tmp/drv/j_start.png\ntap _btn_driveStartYes\nwait 3\nshot "
-        "/tmp/drv/j_run.png");
-    LoseAllHearts();
-    Play(
-        "wait 0.5\nshot /tmp/drv/j_continue.png\ntap btn_ContinueWithMana\nwait 0.3\nshot /tmp/drv/j_lack.png\nwait "
-        "6\nshot /tmp/drv/j_fail.png");
-    Play("tap btn_FailCheck\ntap location0/btn_select\ntap _btn_driveStartYes\nwait 1");
-    Run()._CurrentDisTance_D = 9.95;
-    Play("wait 1\nshot /tmp/drv/j_clear.png");
+        "wait 3\nkey back\nwait 0.5\nexpect shown map_ParkingLot\nexpect hidden ParkingLot\nshot "
+        "/tmp/drv/h_leftkey.png");
+    EXPECT_TRUE(TownTrack());
+    EXPECT_FALSE(InputMgr::Instance().isMiniGame);
+
+    Play("wait 185");
+    Enter("ParkingLot");
+    Play("tap btn_drive");
+    StartRun(0);
+    Play("wait 3\nexpect shown _carCtrl");
+    EXPECT_GT(Run()._CurrentDisTance_D, 0.5);
+    EXPECT_TRUE(InputMgr::Instance().isMiniGame);
 }

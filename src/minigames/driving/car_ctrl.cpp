@@ -7,16 +7,13 @@
 #include "platform/physics/physics.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "town/parking_lot/drive_plug.h"
 #include "ui/sound_mgr.h"
 
 namespace {
 
 constexpr Ticks CRASH_WINDOW = 120ms;
 constexpr Ticks HEART_DELAY = 500ms;
-
-Sprite CarFromAbove(int carId) {
-    return Sprite("minigames/cars_top#car" + std::to_string(carId));
-}
 
 }  // namespace
 
@@ -26,7 +23,7 @@ void carCtrl::OnCreate() {
 }
 
 void carCtrl::SetCarImg(int carId_) {
-    _DriveCarImg->sprite = CarFromAbove(carId_);
+    _DriveCarImg->sprite = DriveArea::CarTop(carId_);
 }
 
 void carCtrl::SetDriveCar() {

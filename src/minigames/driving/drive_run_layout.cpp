@@ -129,7 +129,7 @@ void BuildField(Node& panel, DriveInGame& run) {
 /// Under the parking lot's back bar: the distance so far, the track with the car along it, and the target.
 void BuildTopBar(Node& panel, DriveInGame& run) {
     constexpr float Y = DriveInGame::TOP_CAR_Y;
-    kit::Panel(panel, "topBar", {.at = {0, Y - 14}, .size = {CANVAS.x, 100}, .color = theme::PLUM, .radius = 0});
+    kit::Panel(panel, "topBar", {.at = {0, Y - 17}, .size = {CANVAS.x, 90}, .color = theme::PLUM, .radius = 0});
     kit::Panel(panel, "track", {.at = {-44, Y}, .size = {560, 12}, .color = theme::VIOLET, .radius = 6});
     kit::Picture(panel, "image_finish", {.at = {262, Y + 8}, .size = {44, 50}, .art = Art("finish")});
     run._CurrentDisTance = &kit::Label(panel, "_CurrentDisTance",

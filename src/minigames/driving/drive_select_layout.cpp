@@ -108,6 +108,8 @@ DriveGameMgr& BuildDriveGame(const DriveArea& area) {
     auto& mgr = area.DriveGame->Add<DriveGameMgr>();
     mgr._btn_carSelect = area.carSelect;
     BuildDriveSelection(mgr);
-    BuildDriveRun(*area.DriveGame, mgr);
+    DriveInGame& run = BuildDriveRun(*area.DriveGame, mgr);
+    mgr.SetButton();
+    run.SetButton();
     return mgr;
 }
