@@ -121,6 +121,17 @@ TEST_F(DrivingTest, TheLastHeartOffersOneContinueAndTheNextLossFails) {
     Play("expect key DriveCoinScore0 4\nexpect key LocationOpenState1 0");
 }
 
+TEST_F(DrivingTest, AWatchedAdContinuesTheRunAndStopsTheCountdownMeanwhile) {
+    Open("set mana int 0");
+    StartRun(0);
+    LoseAllHearts();
+    Play("tap btn_ContinueWithAds\nwait 1\nexpect shown houseAd\nexpect shown _InGamePopup\nwait 5.5");
+    Play("expect hidden houseAd\nexpect hidden _InGamePopup\nexpect hidden _FailPopup\nexpect shown _carCtrl");
+    EXPECT_EQ(Logged("DriveGame Restart DriveRestartWith_Ads=Ads"), 1);
+    EXPECT_EQ(Run()._carCtrl->_HeartCount, carCtrl::HEARTS);
+    EXPECT_EQ(Run()._InGameState, DriveInGame::InGameState::ContinuousGame);
+}
+
 TEST_F(DrivingTest, WithoutManaTheOfferSaysSoAndRunsOutAndALowerCountKeepsTheBest) {
     Open("set mana int 0\nset DriveCoinScore0 int 9");
     StartRun(0);
@@ -191,3 +202,23 @@ TEST_F(DrivingTest, LeavingInMidRunByTheBarOrTheBackKeyRestoresTheTownAndTheNext
     EXPECT_GT(Run()._CurrentDisTance_D, 0.5);
     EXPECT_TRUE(InputMgr::Instance().isMiniGame);
 }
+
+namespace {
+
+class DrivingTextsTest : public DrivingTest, public testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+TEST_P(DrivingTextsTest, EveryScreenOfARunFitsItsTexts) {
+    const std::string language = GetParam();
+    Open("set language string " + language + "\nset LocationOpenState9 int 1\nset mana int 0");
+    Play("tap car1/btn_carSelect\ntap _btn_carSelectPopupYes\nwait 0.3\nshot /tmp/drv/t_list_" + language + ".png");
+    Play("tap location9/btn_select\ntap _btn_driveStartYes\nwait 0.5");
+    LoseAllHearts();
+    Play("tap btn_ContinueWithMana\nexpect shown m_LackMana\nwait 0.3\nshot /tmp/drv/t_lack_" + language + ".png");
+    Play("wait 5\nexpect shown _FailPopup\ntap btn_FailCheck\ntap location0/btn_select\ntap _btn_driveStartYes");
+    Run()._CurrentDisTance_D = 9.95;
+    Play("wait 0.5\nexpect shown _MissionClearPopup");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DrivingTextsTest, testing::Values("en", "ko", "ja", "zh-Hans", "zh-Hant"));

@@ -76,6 +76,8 @@ public:
 
     std::array<Sprite, LOCATION_NUM> LocaitonIconArr{};
     std::array<Sprite, LOCATION_NUM> MissionCardArr{};
+    /// The road of each location, with verges of its own.
+    std::array<Sprite, LOCATION_NUM> RoadArr{};
     DriveInGame* _driveInGame = nullptr;
 
     void SetButton() override;

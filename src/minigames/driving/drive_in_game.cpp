@@ -73,6 +73,7 @@ void DriveInGame::GamePlay() {
     _CoinSpawner->GetNode().Show();
     RandomCoinPos();
     AllClosePopup();
+    _RoadMover->bg->sprite = _DriveGameMgr->RoadArr[_DriveGameMgr->locationId_];
     _RoadMover->GetNode().Show();
 
     _InGameState = InGameState::PlayingGame;

@@ -102,7 +102,7 @@ void BuildPlayerCar(Node& field, DriveInGame& run) {
 
 void BuildField(Node& panel, DriveInGame& run) {
     Node& road =
-        kit::Picture(panel, "_RoadMover", {.size = CANVAS, .art = Art("road"), .fit = Image::Fit::Cover}).GetNode();
+        kit::Picture(panel, "_RoadMover", {.size = CANVAS, .art = Art("road0"), .fit = Image::Fit::Cover}).GetNode();
     auto& mover = road.Add<RoadMover>();
     mover.bg = road.Get<Image>();
     mover.moveSpeed = ROAD_SPEED;

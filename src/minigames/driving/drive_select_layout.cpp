@@ -98,6 +98,7 @@ void BuildDriveSelection(DriveGameMgr& mgr) {
     for (int location = 0; location < DriveGameMgr::LOCATION_NUM; ++location) {
         mgr.LocaitonIconArr[location] = Sprite(Indexed("minigames/driving#location", location));
         mgr.MissionCardArr[location] = Sprite(Indexed("minigames/driving#mission", location));
+        mgr.RoadArr[location] = Sprite(Indexed("minigames/driving#road", location));
     }
     BuildCarPopup(mgr);
     BuildLocationList(mgr);
