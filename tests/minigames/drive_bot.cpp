@@ -28,7 +28,7 @@ std::vector<DriveBot::Lane> DriveBot::Lanes(const Rect& car) const {
         if (node.tag != "Car") return;
         const Rect other = node.CanvasRect();
         // Traffic behind the car is no threat; beside it, it blocks a move into its lane.
-        if (other.max.y < car.min.y - 10) return;
+        if (other.max.y < car.min.y + 10) return;
         for (Lane& lane : lanes) {
             if (!Overlaps(other, lane.x - LANE_HALF + 8, lane.x + LANE_HALF - 8)) continue;
             lane.clear = std::min(lane.clear, std::max(0.f, other.min.y - car.max.y));
@@ -60,7 +60,10 @@ void DriveBot::Frame() {
             const bool crossed = (between.x - carX) * (between.x - lane.x) < 0;
             if (crossed && between.clear < 40) return -1.f;
         }
-        return std::min(lane.clear, 900.f) + (CoinsIn(lane.x) ? 120.f : 0) - std::abs(lane.x - carX) * 0.3f;
+        if (lane.clear < 40) return 0.f;
+        // The middle lane leaves a way out on either side.
+        return std::min(lane.clear, 900.f) + (CoinsIn(lane.x) ? 120.f : 0) + (lane.x == 0 ? 100.f : 0) -
+               std::abs(lane.x - carX) * 0.3f;
     };
     const Lane* best = &lanes[0];
     for (const Lane& lane : lanes) {

@@ -66,9 +66,10 @@ void DriveInGame::GamePlay() {
     _ControlSpeed = static_cast<float>(_TargetDisTance_D * share);
 
     SoundMgr::Instance().PlayBg(eBG_SOUND::Driving);
-    for (Spawner* lane : _SpawnerObj) {
-        lane->GetNode().Show();
-        lane->SpawnerOn();
+    for (int lane = 0; lane < LANES; ++lane) {
+        _SpawnerObj[lane]->settings = LaneWaves(_DriveGameMgr->locationId_, lane);
+        _SpawnerObj[lane]->GetNode().Show();
+        _SpawnerObj[lane]->SpawnerOn();
     }
     _CoinSpawner->GetNode().Show();
     RandomCoinPos();
@@ -145,6 +146,10 @@ void DriveInGame::LastHeartLost() {
     if (_InGameState == InGameState::ContinuousGame || _InGameState == InGameState::RestartGame) {
         if (!_FailPopup->IsShownItself()) ShowRestartGamePopup();
     }
+}
+
+bool DriveInGame::WouldCloseTheRoad(const Spawner& lane) const {
+    return std::ranges::all_of(_SpawnerObj, [&](const Spawner* other) { return other == &lane || other->JustSent(); });
 }
 
 void DriveInGame::ShowContinuousGamePopup() {

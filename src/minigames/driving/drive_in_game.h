@@ -104,6 +104,8 @@ public:
     void AllClosePopup();
     /// The car's last heart is gone.
     void LastHeartLost();
+    /// Every lane but this one has just sent a car.
+    bool WouldCloseTheRoad(const Spawner& lane) const;
 
     /// `value` in hundredths of `total`, to `decimalplaces` places, a half going to the even neighbour.
     static double GetPercentage(double value, double total, int decimalplaces);

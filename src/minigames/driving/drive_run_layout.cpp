@@ -35,12 +35,6 @@ constexpr std::array<TrafficKind, Spawner::POOL> TRAFFIC{{{"taxi", {104, 200}, 1
                                                           {"scooter", {58, 116}, 0.3f},
                                                           {"icecream", {112, 226}, 2},
                                                           {"tractor", {112, 190}, 3}}};
-/// The lanes do not keep step, and a wave's cars leave room to weave between them, so a way through always opens.
-constexpr std::array<WaveSettings, DriveInGame::LANES> LANE_WAVES{{
-    {.startWait = 1, .spawnWait = 4.5f, .waveWait = 3, .countPerWave = 3},
-    {.startWait = 2.5f, .spawnWait = 4, .waveWait = 4, .countPerWave = 2},
-    {.startWait = 4, .spawnWait = 5, .waveWait = 3.5f, .countPerWave = 3},
-}};
 constexpr WaveSettings COIN_WAVES{.startWait = 2, .spawnWait = 0.8f, .waveWait = 1, .countPerWave = 7};
 
 Sprite Art(std::string_view name) {
@@ -50,7 +44,6 @@ Sprite Art(std::string_view name) {
 Spawner& BuildLane(Node& field, int lane, DriveInGame& run) {
     Node& node = kit::Group(field, Indexed("_SpawnerObj", lane), {.at = {LANE_X[lane], LANE_Y}});
     auto& spawner = node.Add<Spawner>();
-    spawner.settings = LANE_WAVES[lane];
     spawner._DriveInGame = &run;
     for (int i = 0; i < Spawner::POOL; ++i) {
         const TrafficKind& kind = TRAFFIC[i];

@@ -1,5 +1,7 @@
 #include "minigames/driving/drive_traffic.h"
 
+#include <algorithm>
+
 #include "minigames/driving/car_ctrl.h"
 #include "minigames/driving/drive_in_game.h"
 #include "platform/base/random.h"
@@ -20,7 +22,22 @@ Ticks SendWait(const WaveSettings& settings) {
     return Seconds(settings.spawnWait / carCtrl::_carSpeed);
 }
 
+float Between(float first, float last, int location) {
+    return first + (last - first) * static_cast<float>(location) / 9;
+}
+
 }  // namespace
+
+WaveSettings LaneWaves(int location, int lane) {
+    if (lane == 1) {
+        return {.startWait = 1.5f, .spawnWait = 4, .waveWait = Between(4, 3.5f, location), .countPerWave = 3};
+    }
+    const bool left = lane == 0;
+    return {.startWait = left ? Between(4, 3.5f, location) : Between(7, 6, location),
+            .spawnWait = Between(5, 4.5f, location),
+            .waveWait = Between(7, 3.2f, location) * (left ? 1 : 1.15f),
+            .countPerWave = 2 + location / 5};
+}
 
 void Mover::FixedUpdate() {
     if (!carCtrl::crashed) body->SetVelocity({0, speed * carCtrl::_carSpeed * CAR_PUSH});
@@ -65,7 +82,7 @@ Routine Spawner::Waves() {
         while (carCtrl::crashed) co_await NextFrame();
         for (int count = 0; count < settings.countPerWave && !carCtrl::crashed; ++count) {
             Node& car = *m_InGameCar[Random::Range(0, POOL)];
-            if (!car.IsShownItself()) {
+            if (!car.IsShownItself() && !_DriveInGame->WouldCloseTheRoad(*this)) {
                 PutBack(car);
                 car.Show();
                 ++sent;
@@ -99,6 +116,11 @@ Routine Spawner::Recycle() {
         }
         co_await Wait(RECYCLE_PERIOD);
     }
+}
+
+bool Spawner::JustSent() const {
+    return std::ranges::any_of(m_InGameCar,
+                               [](const Node* car) { return car->IsShownItself() && car->position.y > -JUST_SENT; });
 }
 
 void Spawner::PutBack(Node& car) const {

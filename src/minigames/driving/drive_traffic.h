@@ -54,13 +54,20 @@ struct WaveSettings {
     int countPerWave = 5;
 };
 
+/// The traffic of a car lane on a location's road. Waits are in time, so the same waits spread cars further apart on a
+/// faster road, and the later roads wait less. The middle lane, where the car starts, is the busiest: on the first road
+/// the outer lanes are nearly empty, so a player who moves is safe there and one who does not is soon hit.
+WaveSettings LaneWaves(int location, int lane);
+
 /// One lane of traffic: it sends cars of its pool down the road in waves. A car is sent only while it is off the road.
 ///
 /// A wave that falls due while a crash is being handled waits until it is over, so no lane falls silent for the rest of
-/// the run.
+/// the run. A car that would close the road, with both other lanes just sent a car, is held back: a way through stays.
 class Spawner : public Component {
 public:
     static constexpr int POOL = 8;
+    /// A car within this of the lane's start is just sent.
+    static constexpr float JUST_SENT = 720;
     /// In the play panel: a car below the first is taken off the road; leaving, all beyond the others are put back.
     static constexpr float RECYCLE_Y = -600;
     static constexpr float GONE_BELOW = -900;
@@ -75,6 +82,8 @@ public:
     void SpawnerOff();
     /// Cars sent since the lane was last started.
     int Sent() const { return sent; }
+    /// A car of this lane is still near its start.
+    bool JustSent() const;
 
     void OnHide() override;
 
