@@ -54,7 +54,6 @@ void DriveInGame::SetButton() {
 }
 
 void DriveInGame::SetPlayCarImg(int _carID) {
-    carId = _carID;
     _carCtrl->SetCarImg(_carID);
     _TopUICarImg->sprite = SceneTown_CarShowroom::carIconArr(_carID);
 }

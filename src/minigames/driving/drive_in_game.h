@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "platform/draw/sprite.h"
 #include "ui/base_ui.h"
 
 class Button;
@@ -122,5 +121,4 @@ private:
     Routine ContinueCountdown();
 
     Task countdown;
-    int carId = 0;
 };
