@@ -40,8 +40,8 @@ void ParkingCarCtrl::FixedUpdate() {
     const Vec2 up{-std::sin(radians), std::cos(radians)};
     const Vec2 velocity = body->Velocity();
     const float along = velocity.x * up.x + velocity.y * up.y;
-    body->SetVelocity(up * along + (velocity - up * along) * SLIDE);
     const int pedal = Pedal();
+    body->SetVelocity((up * along + (velocity - up * along) * SLIDE) * (pedal == 0 ? ROLL : 1));
     body->SetAngularVelocity(pedal == 0 ? 0 : static_cast<float>(Wheel()) * rotatepower);
     if (pedal != 0) body->AddForce(up * (speed * static_cast<float>(pedal)));
 }

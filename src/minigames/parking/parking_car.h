@@ -9,11 +9,14 @@ class Body;
 class ParkingCarCtrl : public Component {
 public:
     /// Pushing force, in mass times units a second squared.
-    static constexpr float speed = 650;
+    static constexpr float speed = 1050;
     /// Degrees a second.
     static constexpr float rotatepower = 120;
     /// How much sideways speed each step keeps.
     static constexpr float SLIDE = 0.15f;
+    /// How much speed each step keeps with the pedal let go: the car rolls to a stop within about a third of its
+    /// length.
+    static constexpr float ROLL = 0.85f;
 
     Body* body = nullptr;
     /// 0 none, 1 forward, 2 back.

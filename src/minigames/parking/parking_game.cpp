@@ -81,16 +81,14 @@ Routine ShowRedBG::Flash() {
 }
 
 void ParkingGameUI::SetButton() {
-    for (ParkingCarCtrl* car : m_parkingcar) {
-        btn_forward->onPress.Add(*car, [car] { car->OnForwardDown(); });
-        btn_backward->onPress.Add(*car, [car] { car->OnBackDown(); });
-        btn_left->onPress.Add(*car, [car] { car->OnLeftDown(); });
-        btn_right->onPress.Add(*car, [car] { car->OnRightDown(); });
-        btn_forward->onRelease.Add(*car, [car] { car->ctrl = 0; });
-        btn_backward->onRelease.Add(*car, [car] { car->ctrl = 0; });
-        btn_left->onRelease.Add(*car, [car] { car->rotate = 0; });
-        btn_right->onRelease.Add(*car, [car] { car->rotate = 0; });
-    }
+    const auto bind = [this](Button& button, void (ParkingCarCtrl::*press)(), int ParkingCarCtrl::*control) {
+        button.onPress.Add(*this, [this, press] { (m_parkingcar[_CurrentCarIndex]->*press)(); });
+        button.onRelease.Add(*this, [this, control] { m_parkingcar[_CurrentCarIndex]->*control = 0; });
+    };
+    bind(*btn_forward, &ParkingCarCtrl::OnForwardDown, &ParkingCarCtrl::ctrl);
+    bind(*btn_backward, &ParkingCarCtrl::OnBackDown, &ParkingCarCtrl::ctrl);
+    bind(*btn_left, &ParkingCarCtrl::OnLeftDown, &ParkingCarCtrl::rotate);
+    bind(*btn_right, &ParkingCarCtrl::OnRightDown, &ParkingCarCtrl::rotate);
     m_timer->onTimeUp = [this] { GameLose(); };
 }
 

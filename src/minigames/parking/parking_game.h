@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/records/data_car.h"
 #include "platform/draw/sprite.h"
 #include "platform/scene/component.h"
 
@@ -53,7 +54,7 @@ private:
 class ParkingGameUI : public Component {
 public:
     static constexpr int MAXHP = 3;
-    static constexpr int CarLength = 5;
+    static constexpr int CarLength = DataCar::carLength;
 
     std::array<ParkingCarCtrl*, CarLength> m_parkingcar{};
     /// The owned cars' icons in the game's bar.

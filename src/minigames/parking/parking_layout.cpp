@@ -89,7 +89,7 @@ void BuildCars(ParkingGameUI& game, Node& field) {
                                             .mass = 1,
                                             .friction = 0.3f,
                                             .bounce = 0.15f,
-                                            .drag = 2.5f,
+                                            .drag = 4,
                                             .angularDrag = 6,
                                             .gravityScale = 0});
         ctrl.body->On(CollisionEnter, game, OBSTACLE, [&game, &ctrl](Node&) { game.OnCrash(ctrl); });

@@ -34,12 +34,16 @@ void AccountMgr::OnFirstFrame() {
     if (Store::Instance().GetInt(TRY_LOGIN, 1) == 1) Login();
 }
 
-void AccountMgr::Login() {
-    if (IsLogin()) return;
-    services.SignIn(*this, [](bool succeeded) {
+void AccountMgr::Login(Action afterSuccess) {
+    if (IsLogin()) {
+        if (afterSuccess) afterSuccess();
+        return;
+    }
+    services.SignIn(*this, [afterSuccess = std::move(afterSuccess)](bool succeeded) {
         if (!succeeded) return Log::Info("sign-in failed");
         Store::Instance().Set(TRY_LOGIN, 1);
         Analytics::LogEvent("Login");
+        if (afterSuccess) afterSuccess();
     });
 }
 

@@ -44,8 +44,8 @@ public:
     explicit AccountMgr(GameServices& services) : services(services), leaderBoard(*this) {}
 
     bool IsLogin() const { return services.IsSignedIn(); }
-    /// Remembers a success for the next start.
-    void Login();
+    /// Remembers a success for the next start, and then runs `afterSuccess`; at once when signed in already.
+    void Login(Action afterSuccess = {});
     LeaderBoard& GetLeaderBoard() { return leaderBoard; }
     GameServices& Services() { return services; }
 

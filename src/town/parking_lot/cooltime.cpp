@@ -13,23 +13,24 @@ std::string CooltimeStamp() {
 }
 
 void Cooltime::GameOn() {
-    countdown.Stop();
-    cooltimeSet = true;
-    txt_timer->GetNode().Hide();
+    Clear();
     const std::optional<DateTime> start = ParseDate(stamp());
     if (!start) return;
     const float elapsed = std::chrono::duration<float>(Clock::LocalNow() - *start).count();
     if (elapsed >= COOL_SECONDS) return;
-    cooltimeSet = false;
     CheckTime = COOL_SECONDS - elapsed;
-    txt_timer->GetNode().Show();
+    ShowWaiting(true);
     countdown = Start(Countdown());
 }
 
 void Cooltime::Clear() {
     countdown.Stop();
-    cooltimeSet = true;
-    txt_timer->GetNode().Hide();
+    ShowWaiting(false);
+}
+
+void Cooltime::ShowWaiting(bool waiting) {
+    cooltimeSet = !waiting;
+    for (Node* mark : {&txt_timer->GetNode(), m_lock, m_clock}) mark->SetShown(waiting);
 }
 
 void Cooltime::Draw() const {

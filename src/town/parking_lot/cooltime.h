@@ -13,8 +13,10 @@ class Cooltime : public Component {
 public:
     static constexpr float COOL_SECONDS = 180;
 
-    /// On the game's button, hidden when there is no wait.
+    // On the game's button, shown only while the wait runs.
     Text* txt_timer = nullptr;
+    Node* m_lock = nullptr;
+    Node* m_clock = nullptr;
     /// In the remaining-time popup.
     Text* txt_timer_popup = nullptr;
     /// The stored stamp; empty, or a text that does not read as a date, means no wait.
@@ -35,6 +37,7 @@ public:
 private:
     Routine Countdown();
     void Draw() const;
+    void ShowWaiting(bool waiting);
 
     Task countdown;
 };

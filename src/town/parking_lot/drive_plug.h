@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/records/data_car.h"
 #include "platform/draw/sprite.h"
 #include "platform/scene/node.h"
 
@@ -9,7 +10,7 @@ class Button;
 
 /// What the parking lot hands the driving game once, when the scene is built.
 struct DriveArea {
-    static constexpr int CARS = 5;
+    static constexpr int CARS = DataCar::carLength;
 
     /// The driving area: empty, and shown above the car list from the driving entry until the lot's back action or
     /// its closing. Build the game's screens in it.
@@ -34,6 +35,7 @@ public:
     virtual void CloseSelectPopups() = 0;
     /// A run or its result is up.
     virtual bool IsRunUp() const = 0;
-    /// Ends a run or its result, if one is up, and clears the input manager's mini-game flag.
+    /// Ends the run or the result that is up and clears the input manager's mini-game flag. The lot calls it when the
+    /// player leaves the driving area by any way while `IsRunUp`.
     virtual void PressBackBtn() = 0;
 };

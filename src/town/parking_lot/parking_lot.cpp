@@ -6,6 +6,7 @@
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/placement.h"
 #include "platform/widgets/text.h"
 #include "services/ads/admob_ads.h"
 #include "town/parking_lot/cooltime.h"
@@ -108,6 +109,7 @@ void SceneTown_ParkingLot::CheckMyCarState(int state) {
         car[id]->Child(0).SetShown(state == 1);
         car[id]->Child(1).Show();
     }
+    PlaceInGrid(*carParent, 2, {20, 24}, 0);
 }
 
 bool SceneTown_ParkingLot::OwnsACar() const {
@@ -152,23 +154,17 @@ bool SceneTown_ParkingLot::CheckOpenPopup() const {
 }
 
 void SceneTown_ParkingLot::SettleCovers() {
-    m_cooltime->GetNode().Show();
-    m_cooltime->GameOn();
+    for (Cooltime* cover : {m_cooltime, _CoolTimeForDrive}) {
+        cover->GetNode().Show();
+        cover->GameOn();
+    }
     OnBestScoreText(m_cooltime->cooltimeSet);
-    m_lock->SetShown(!m_cooltime->cooltimeSet);
-    m_clock->SetShown(!m_cooltime->cooltimeSet);
-    _CoolTimeForDrive->GetNode().Show();
-    _CoolTimeForDrive->GameOn();
-    m_lock_2->SetShown(!_CoolTimeForDrive->cooltimeSet);
-    m_clock_2->SetShown(!_CoolTimeForDrive->cooltimeSet);
 }
 
 void SceneTown_ParkingLot::OnBestScoreText(bool active) {
     txt_btnBestScore->GetNode().SetShown(active);
     txt_BestScore->GetNode().SetShown(active);
     txt_BestScore->Set(std::to_string(Town().datagameCar.Bestscore));
-    m_lock->Hide();
-    m_clock->Hide();
 }
 
 void SceneTown_ParkingLot::OnCoverReady(int state) {
@@ -177,9 +173,7 @@ void SceneTown_ParkingLot::OnCoverReady(int state) {
         PopupMgr::Instance().Close(*m_cooltimeOilPopup);
         _CoolTimeState = 0;
     }
-    if (state == 1) return OnBestScoreText(true);
-    m_lock_2->Hide();
-    m_clock_2->Hide();
+    if (state == 1) OnBestScoreText(true);
 }
 
 void SceneTown_ParkingLot::GameRestartWithMana() {
@@ -195,8 +189,6 @@ void SceneTown_ParkingLot::FinishedAds() {
     PopupMgr::Instance().Close(*m_cooltimeOilPopup);
     if (_CoolTimeState == 2) {
         _CoolTimeForDrive->Clear();
-        m_clock_2->Hide();
-        m_lock_2->Hide();
         Town().dataLocation.SaveRemainTime("");
     } else if (_CoolTimeState == 1) {
         m_cooltime->Clear();
@@ -221,7 +213,7 @@ void SceneTown_ParkingLot::LeaveDriving() {
         Town().dataLocation.SaveRemainTime(CooltimeStamp());
         _IsEnterDrive = false;
     }
-    if (drive) drive->PressBackBtn();
+    if (drive && drive->IsRunUp()) drive->PressBackBtn();
     _dPlaying = false;
     InputMgr::Instance().isMiniGame = false;
 }

@@ -20,6 +20,7 @@ public:
 
     Node* m_parkingMain = nullptr;
     Node* m_MyCar = nullptr;
+    Node* carParent = nullptr;
     /// By car: its slot in the car list; child 0 is the driving game's choice button, child 1 the car.
     std::array<Node*, CARS> car{};
     Node* m_ParkingGame = nullptr;
@@ -50,10 +51,6 @@ public:
     Node* txt_ParkingFail = nullptr;
     Node* txt_DriveFail = nullptr;
 
-    Node* m_lock = nullptr;
-    Node* m_clock = nullptr;
-    Node* m_lock_2 = nullptr;
-    Node* m_clock_2 = nullptr;
     Cooltime* m_cooltime = nullptr;
     Cooltime* _CoolTimeForDrive = nullptr;
 

@@ -24,14 +24,16 @@ Node& BackBar(Node& panel, std::string name, std::string_view title, Sprite icon
 
 /// The lock, the clock and the time left, over a game's button while its wait runs; the button still opens the
 /// remaining-time popup.
-Cooltime& BuildMarks(::Button& button, std::string suffix, Node*& lock, Node*& clock) {
+Cooltime& BuildMarks(::Button& button, std::string suffix) {
     Node& face = *button.face;
-    lock = &kit::Picture(face, "m_lock" + suffix, {.at = {200, 22}, .size = {48, 48}, .art = theme::LOCK}).GetNode();
-    clock = &kit::Picture(face, "m_clock" + suffix, {.at = {254, 22}, .size = {48, 48}, .art = "icon/23f1"}).GetNode();
-    lock->Hide();
-    clock->Hide();
     Node& cover = kit::Group(face, suffix.empty() ? "Cooltime" : "CoolTimeForDrive", {.size = face.size});
     auto& cooltime = cover.Add<Cooltime>();
+    cooltime.m_lock =
+        &kit::Picture(cover, "m_lock" + suffix, {.at = {200, 22}, .size = {48, 48}, .art = theme::LOCK, .shown = false})
+             .GetNode();
+    cooltime.m_clock = &kit::Picture(cover, "m_clock" + suffix,
+                                     {.at = {254, 22}, .size = {48, 48}, .art = "icon/23f1", .shown = false})
+                            .GetNode();
     cooltime.txt_timer = &kit::Label(
         cover, "txt_timer",
         {.at = {226, -30}, .size = {150, 48}, .fontSize = 34, .color = theme::GOLD, .outline = 3, .shown = false});
@@ -55,7 +57,8 @@ void BuildMain(SceneTown_ParkingLot& lot, Node& panel) {
                     {.at = {226, 24}, .size = {150, 40}, .term = "ParkingBest", .fontSize = 26, .color = theme::INK});
     lot.txt_BestScore =
         &kit::Label(face, "txt_BestScore", {.at = {226, -20}, .size = {150, 48}, .fontSize = 36, .color = theme::INK});
-    lot.m_cooltime = &BuildMarks(*lot.btn_parking, "", lot.m_lock, lot.m_clock);
+    kit::IconOf(*lot.btn_parking).GetNode().size = {88, 88};
+    lot.m_cooltime = &BuildMarks(*lot.btn_parking, "");
     lot.btn_drive = &kit::Button(main, "btn_drive",
                                  {.at = {0, -340},
                                   .size = GAME_BUTTON_SIZE,
@@ -63,7 +66,8 @@ void BuildMain(SceneTown_ParkingLot& lot, Node& panel) {
                                   .icon = "minigames/parking#driveIcon",
                                   .tone = Tone::Info,
                                   .fontSize = 38});
-    lot._CoolTimeForDrive = &BuildMarks(*lot.btn_drive, "_2", lot.m_lock_2, lot.m_clock_2);
+    kit::IconOf(*lot.btn_drive).GetNode().size = {88, 88};
+    lot._CoolTimeForDrive = &BuildMarks(*lot.btn_drive, "_2");
     lot.btn_MyCar = &kit::Button(main, "btn_MyCar",
                                  {.at = {0, -500},
                                   .size = {640, 110},
@@ -74,13 +78,18 @@ void BuildMain(SceneTown_ParkingLot& lot, Node& panel) {
 }
 
 void BuildCarList(SceneTown_ParkingLot& lot, Node& panel) {
-    Node& list = kit::Group(panel, "m_MyCar", {.at = {0, -40}, .size = {720, 1000}, .shown = false});
+    Node& list = kit::Group(panel, "m_MyCar", kit::Band(454, -CANVAS.y / 2));
+    list.Hide();
     kit::Group(list, "paper", {.size = list.size + Vec2{0, 120}}).Add<Wash>(theme::CREAM);
     lot.m_MyCar = &list;
-    Node& carParent = kit::Group(list, "carParent", {.size = list.size});
+    // The owned cars fill it from the top, two abreast.
+    Node& carParent = kit::Group(list, "carParent", {.size = {list.size.x, 0}});
+    carParent.anchor = carParent.pivot = {0.5f, 1};
+    carParent.position.y = -20;
+    lot.carParent = &carParent;
     for (int id = 0; id < SceneTown_ParkingLot::CARS; ++id) {
-        const Vec2 at{id == 4 ? 0 : (id % 2 == 0 ? -175.f : 175.f), 330 - (id / 2) * 320.f};
-        Node& slot = kit::Group(carParent, Indexed("car", id), {.at = at, .size = SLOT_SIZE});
+        Node& slot = kit::Group(carParent, Indexed("car", id), {.size = SLOT_SIZE});
+        lot.car[id] = &slot;
         lot.driveArea.carSelect[id] = &kit::Button(
             slot, "btn_carSelect",
             {.at = {0, -112}, .size = {280, 72}, .term = "ParkingChooseCar", .fontSize = 28, .shown = false});

@@ -5,6 +5,7 @@
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/scene/scene.h"
+#include "services/cloud/cloud.h"
 #include "ui/kit/kit.h"
 #include "ui/sound_mgr.h"
 #include "ui/support_mail.h"
@@ -42,6 +43,8 @@ void Option::SetButton() {
     btn_question->onClick.Add(*this, SendEmail);
     btn_quit->onClick.Add(*this, [this] { ShowPage(quit, "SaveAndLeave"); });
     btn_quitSave->onClick.Add(*this, [this] { SaveAndLeave(); });
+    btn_cloudSave->onClick.Add(*this, [this] { OnClickCloud(); });
+    btn_quitCloudSave->onClick.Add(*this, [this] { CloudEvent(); });
 }
 
 void Option::OnShow() {
@@ -70,7 +73,7 @@ void Option::SelectLanguage(std::string_view lan) {
 }
 
 void Option::ShowPage(const Node* page, std::string_view titleTerm) {
-    for (Node* each : {optionParent, quit, langauge}) each->SetShown(each == page);
+    for (Node* each : {optionParent, quit, langauge, &cloud->GetNode()}) each->SetShown(each == page);
     title->Set(Tr(titleTerm));
     iconImage->SetShown(page != quit);
 }

@@ -4,6 +4,8 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 
+class Cloud;
+
 /// The settings popup. Its pages are shown and hidden inside it, without the stack.
 class Option : public Component {
 public:
@@ -19,6 +21,7 @@ public:
     Node* optionParent = nullptr;
     Node* quit = nullptr;
     Node* langauge = nullptr;
+    Cloud* cloud = nullptr;
     Slider* slider_bgSound = nullptr;
     Slider* slider_effectSound = nullptr;
     Button* btn_bgSound = nullptr;
@@ -26,11 +29,19 @@ public:
     Button* btn_question = nullptr;
     Button* btn_quit = nullptr;
     Button* btn_quitSave = nullptr;
+    Button* btn_cloudSave = nullptr;
+    Button* btn_quitCloudSave = nullptr;
     std::vector<Link> links;
 
     void Init();
     void SetButton();
     void OnShow() override;
+
+    // option_cloud.cpp
+    /// Online only; signs in first when need be.
+    void OnClickCloud();
+    void CloudEvent();
+    void SetActiveCloud();
 
     void SetLanguage();
     void LanguageBack();
