@@ -59,21 +59,23 @@ void BuildLocationRow(DriveGameMgr& mgr, Node& list, int location) {
 }
 
 void BuildLocationList(DriveGameMgr& mgr) {
-    const kit::DialogParts dialog = kit::Dialog(mgr.GetNode(), "_driveSelectPopup", {.size = {700, 1060}});
+    const kit::DialogParts dialog = kit::Dialog(mgr.GetNode(), "_driveSelectPopup", {.size = {700, 1000}});
     Node& box = dialog.box;
+    // Clear of the parking lot's bar above it.
+    box.position.y = -100;
     mgr._driveSelectPopup = &dialog.node;
     mgr.txt_setLocationTitle = &kit::Label(box, "txt_setLocationTitle",
-                                           {.at = {-30, 480}, .size = {520, 64}, .fontSize = 40, .color = theme::GOLD});
-    mgr._btn_drivePopupClose = &kit::CloseButton(box, {300, 480});
-    mgr.txt_setLocation = &Question(box, "txt_setLocation", 420);
-    Node& list = kit::List(box, "list", {.at = {0, -20}, .size = {theme::ROW_WIDTH, 780}});
+                                           {.at = {-30, 444}, .size = {520, 64}, .fontSize = 40, .color = theme::GOLD});
+    mgr._btn_drivePopupClose = &kit::CloseButton(box, {300, 444});
+    mgr.txt_setLocation = &Question(box, "txt_setLocation", 384);
+    Node& list = kit::List(box, "list", {.at = {0, -30}, .size = {theme::ROW_WIDTH, 700}});
     for (int location = 0; location < DriveGameMgr::LOCATION_NUM; ++location) BuildLocationRow(mgr, list, location);
     kit::PlaceRows(list);
     mgr.ScoreSum =
-        &kit::Label(box, "ScoreSum", {.at = {-60, -470}, .size = {360, 56}, .fontSize = 32, .align = Align::Right});
+        &kit::Label(box, "ScoreSum", {.at = {-70, -440}, .size = {360, 56}, .fontSize = 32, .align = Align::Right});
     mgr.ScoreSumV =
         &kit::Label(box, "ScoreSumV",
-                    {.at = {190, -470}, .size = {140, 56}, .fontSize = 36, .color = theme::GOLD, .align = Align::Left});
+                    {.at = {180, -440}, .size = {140, 56}, .fontSize = 36, .color = theme::GOLD, .align = Align::Left});
 }
 
 void BuildStartPopup(DriveGameMgr& mgr) {
