@@ -83,6 +83,23 @@ TEST_F(DrivingTest, ACrashCostsOneHeartAndAnotherWhileItIsHandledCostsNothingMor
     EXPECT_FALSE(Car()._Explosion->IsShown());
 }
 
+TEST_F(DrivingTest, TheCarFollowsTheFingersMotionWithinItsBox) {
+    Open();
+    StartRun(0);
+    const Vec2 start = Car().GetNode().position;
+    // A touch that begins away from the car moves it only by its motion, 1.2 times over.
+    Play("drag -200 -450 -150 -450 0.3");
+    EXPECT_NEAR(Car().GetNode().position.x, start.x + 60, 1);
+    const auto expectAt = [&](Vec2 corner) {
+        EXPECT_NEAR(Car().GetNode().position.x, corner.x, 0.01);
+        EXPECT_NEAR(Car().GetNode().position.y, corner.y, 0.01);
+    };
+    Play("drag 0 -450 700 -450 0.5\ndrag 0 -450 0 900 0.5");
+    expectAt({carCtrl::MAX_X, carCtrl::MAX_Y});
+    Play("drag 0 300 -900 -900 0.5");
+    expectAt({carCtrl::MIN_X, carCtrl::MIN_Y});
+}
+
 TEST_F(DrivingTest, AWaveThatFallsDueDuringACrashWaitsItOut) {
     Open("set LocationOpenState9 int 1");
     StartRun(9);
