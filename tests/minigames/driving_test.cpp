@@ -104,19 +104,23 @@ TEST_F(DrivingTest, AWaveThatFallsDueDuringACrashWaitsItOut) {
     Open("set LocationOpenState9 int 1");
     StartRun(9);
     // Every lane's first wave falls due while the flag is up.
-    player.Wait(900ms);
+    std::array<bool, DriveInGame::LANES + 1> sent{};
+    const auto watch = [&](Ticks span) {
+        for (Ticks passed{}; passed < span; passed += FRAME) {
+            player.Wait(FRAME);
+            for (int lane = 0; lane < DriveInGame::LANES; ++lane) {
+                for (Node* car : Run()._SpawnerObj[lane]->m_InGameCar) sent[lane] |= car->IsShown();
+            }
+            for (Node* coin : Run()._CoinSpawner->m_InCoin) sent[DriveInGame::LANES] |= coin->IsShown();
+        }
+    };
+    watch(900ms);
     carCtrl::crashed = true;
-    player.Wait(6s);
-    for (Spawner* lane : Run()._SpawnerObj) EXPECT_EQ(lane->Sent(), 0);
+    watch(6s);
+    EXPECT_EQ(sent, (std::array<bool, 4>{}));
     carCtrl::crashed = false;
-
-    bool coinSent = false;
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-        player.Wait(FRAME);
-        for (Node* coin : Run()._CoinSpawner->m_InCoin) coinSent |= coin->IsShown();
-    }
-    for (Spawner* lane : Run()._SpawnerObj) EXPECT_GT(lane->Sent(), 0);
-    EXPECT_TRUE(coinSent);
+    watch(20s);
+    EXPECT_EQ(sent, (std::array<bool, 4>{true, true, true, true}));
 }
 
 TEST_F(DrivingTest, TheLastHeartOffersOneContinueAndTheNextLossFails) {

@@ -60,7 +60,6 @@ void SpawnerObjOff::OnCreate() {
 void Spawner::SpawnerOn() {
     waves.Stop();
     recycle.Stop();
-    sent = 0;
     waves = Start(Waves());
     recycle = Start(Recycle());
 }
@@ -85,7 +84,6 @@ Routine Spawner::Waves() {
             if (!car.IsShownItself() && !_DriveInGame->WouldCloseTheRoad(*this)) {
                 PutBack(car);
                 car.Show();
-                ++sent;
             }
             co_await Wait(SendWait(settings));
         }

@@ -80,8 +80,6 @@ public:
 
     void SpawnerOn();
     void SpawnerOff();
-    /// Cars sent since the lane was last started.
-    int Sent() const { return sent; }
     /// A car of this lane is still near its start.
     bool JustSent() const;
 
@@ -95,7 +93,6 @@ private:
 
     Task waves;
     Task recycle;
-    int sent = 0;
 };
 
 /// The lane of coins: lines of three to seven coins down one car lane, which moves to another when a coin is missed.
