@@ -182,17 +182,15 @@ TEST_F(DrivingTest, APlayerWhoWatchesTheRoadClearsTheFirstAndTheLastRoads) {
     StartRun(0);
     EXPECT_TRUE(SoundMgr::Instance().CompareCurrentBGSound(eBG_SOUND::Driving));
     Drive(60s);
-    Play("expect shown _MissionClearPopup\nexpect text _MissionClearTitle You made it!\nshot /tmp/drv/h_clear0.png");
-    Play(
-        "tap btn_MissionClearCheck\ntap location9/btn_select\ntap _btn_driveStartYes\nwait 8\nshot "
-        "/tmp/drv/h_run9.png");
+    Play("expect shown _MissionClearPopup\nexpect text _MissionClearTitle You made it!");
+    Play("tap btn_MissionClearCheck\ntap location9/btn_select\ntap _btn_driveStartYes");
     Drive(120s);
     // The last road is a real test: a player may need the one continue it offers.
     if (Run()._InGamePopup->IsShown()) {
         Play("tap btn_ContinueWithMana");
         Drive(120s);
     }
-    Play("expect shown _MissionClearPopup\nexpect text _CurrentDisTance 100.0km\nshot /tmp/drv/h_clear9.png");
+    Play("expect shown _MissionClearPopup\nexpect text _CurrentDisTance 100.0km");
     EXPECT_GT(Run()._carCtrl->_CoinScore, 0);
     Play("tap btn_MissionClearCheck\nexpect shown _driveSelectPopup\nkill\nexpect key LocationOpenState1 1");
 }
@@ -208,15 +206,13 @@ TEST_F(DrivingTest, LeavingInMidRunByTheBarOrTheBackKeyRestoresTheTownAndTheNext
     Open("set mana int 5");
     StartRun(0);
     Play("wait 3\ntap m_TopBackBarFor_Drive/btn_close\nexpect hidden _DriveInGame\nexpect shown menuTitleBar");
-    Play("expect shown ParkingLot/btn_drive/m_lock_2\nshot /tmp/drv/h_leftbar.png");
+    Play("expect shown ParkingLot/btn_drive/m_lock_2");
     EXPECT_TRUE(TownTrack());
     EXPECT_FALSE(InputMgr::Instance().isMiniGame);
 
     Play("tap btn_drive\ntap btn_skipWithMana\ntap btn_drive");
     StartRun(0);
-    Play(
-        "wait 3\nkey back\nwait 0.5\nexpect shown map_ParkingLot\nexpect hidden ParkingLot\nshot "
-        "/tmp/drv/h_leftkey.png");
+    Play("wait 3\nkey back\nwait 0.5\nexpect shown map_ParkingLot\nexpect hidden ParkingLot");
     EXPECT_TRUE(TownTrack());
     EXPECT_FALSE(InputMgr::Instance().isMiniGame);
 
@@ -238,10 +234,10 @@ class DrivingTextsTest : public DrivingTest, public testing::WithParamInterface<
 TEST_P(DrivingTextsTest, EveryScreenOfARunFitsItsTexts) {
     const std::string language = GetParam();
     Open("set language string " + language + "\nset LocationOpenState9 int 1\nset mana int 0");
-    Play("tap car1/btn_carSelect\ntap _btn_carSelectPopupYes\nwait 0.3\nshot /tmp/drv/t_list_" + language + ".png");
+    Play("tap car1/btn_carSelect\ntap _btn_carSelectPopupYes\nwait 0.3");
     Play("tap location9/btn_select\ntap _btn_driveStartYes\nwait 0.5");
     LoseAllHearts();
-    Play("tap btn_ContinueWithMana\nexpect shown m_LackMana\nwait 0.3\nshot /tmp/drv/t_lack_" + language + ".png");
+    Play("tap btn_ContinueWithMana\nexpect shown m_LackMana\nwait 0.3");
     Play("wait 5\nexpect shown _FailPopup\ntap btn_FailCheck\ntap location0/btn_select\ntap _btn_driveStartYes");
     Run()._CurrentDisTance_D = 9.95;
     Play("wait 0.5\nexpect shown _MissionClearPopup");
