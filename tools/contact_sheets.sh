@@ -3,12 +3,13 @@
 # language, and tiles each language's and stage's screenshots into one contact sheet with a numbered index beside it.
 #   tools/contact_sheets.sh OUT_DIR [LANGUAGE...] [--stage new|late] [--script NAME]
 # Writes OUT_DIR/LANGUAGE-STAGE.png and .png.txt, and keeps the screenshots in OUT_DIR/LANGUAGE-STAGE/SCRIPT/. A script
-# that fails is named with its line, and the command exits 1 once every sheet is made.
+# that fails is named with its line, and the command exits 1 once every sheet is made. BUILD names the build folder.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 SCREENS=$PWD/tools/screens
-PLAYTEST=$PWD/build/playtest
-TILES=$PWD/build/tiles
+BUILD=${BUILD:-$PWD/build}
+PLAYTEST=$BUILD/playtest
+TILES=$BUILD/tiles
 
 usage() {
     echo "usage: tools/contact_sheets.sh OUT_DIR [LANGUAGE...] [--stage new|late] [--script NAME]" >&2
