@@ -46,7 +46,7 @@ void BuildBeltShelf(SceneTown_MartialGym& gym) {
 
 void BuildResult(SceneTown_MartialGym& gym) {
     Image& bg = kit::Panel(gym.GetNode(), "martialGymParent",
-                           {.at = {0, -64}, .size = {580, 104}, .color = theme::CREAM, .shown = false});
+                           {.at = {0, -20}, .size = {580, 104}, .color = theme::CREAM, .shown = false});
     gym.martialGymParent = &bg.GetNode();
     gym.contents.push_back(gym.martialGymParent);
     gym.txt_attendNum = &kit::Label(bg.GetNode(), "txt_attendNum",
