@@ -101,7 +101,8 @@ void SceneTown_TodayLottery::SetCartoon() {
             curState = State::getItem;
             break;
         case State::getItem:
-            page.dialog = "Yeah!";
+            // The clerk speaks here, and hands the can over rather than receiving it.
+            page.dialog = "LuckyCanThanks";
             btn_goNextPage->GetNode().Show();
             curState = State::done;
             break;
