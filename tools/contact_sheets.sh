@@ -48,6 +48,7 @@ late_game() {
     for i in $(seq 0 29); do echo "set isWallArr$i int 1"; done
     for i in $(seq 0 38); do echo "set beggarItemCount$i int 300"; done
     for i in $(seq 0 10); do echo "set donateLevel$i int 1"; done
+    echo "set donatePoint int 330"
     for i in $(seq 0 3); do echo "set openPlants$i int 1"; done
     for i in $(seq 0 9); do echo "set LocationOpenState$i int 1"; done
     for name in RedFish YellowFish CommonMola Crab JellyFish Hippocampus Octopus Bluemarlin Shark Whale; do
