@@ -38,7 +38,7 @@ void BuildShopItem(ShopItem& item, Node& row, Vec2 pictureSize) {
     item.image_lock = cover.node.Get<Image>();
     item.txt_lock = &cover.text;
     Node& coverIcon = *cover.node.Find("icon");
-    coverIcon.position = item.image_icon->GetNode().position;
+    coverIcon.position = {pictureX, 4};
     coverIcon.size = pictureSize;
     item.image_lockIcon = coverIcon.Get<Image>();
     Node& coverText = cover.text.GetNode();
