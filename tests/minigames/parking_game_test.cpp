@@ -97,6 +97,16 @@ protected:
 
 }  // namespace
 
+// The car moves in every frame, although the physics steps that push it are longer than frames.
+TEST_F(ParkingGameTest, TheCarGlidesFromFrameToFrame) {
+    Open({0});
+    Node& car = Car();
+    Keys(true, false, false, false);
+    player.Wait(300ms);
+    ExpectGlides(
+        "the car", [&car] { return car.WorldPosition().y; }, 8);
+}
+
 TEST_F(ParkingGameTest, AKeyboardPlayerParksFiveCarsEachWithinItsMinute) {
     Open({0, 1, 2, 3, 4});
     EXPECT_TRUE(SoundMgr::Instance().CompareCurrentBGSound(eBG_SOUND::Parking));

@@ -56,6 +56,16 @@ protected:
 
 }  // namespace
 
+// A dropped thing falls in every frame, although the physics steps are longer than frames.
+TEST_F(SsahTest, AFallingThingGlidesFromFrameToFrame) {
+    OpenHall();
+    Play("tap btn_gamePlay");
+    const Node* thing = Game().curObject;
+    Play("tap ssahUI/btn_down\nwait 0.4");
+    ExpectGlides(
+        "a falling thing", [thing] { return thing->WorldPosition().y; }, 8);
+}
+
 // A careful player stacks ten things in one game, and the view rises with the pile.
 TEST_F(SsahTest, ACarefulPlayerStacksTenThingsInOneGameAndTheCameraRises) {
     OpenHall();
