@@ -124,6 +124,25 @@ TEST_F(ParkingGameTest, AKeyboardPlayerParksFiveCarsEachWithinItsMinute) {
     Play("tap GameFinishPopup/btn_leave\nwait 0.5\nexpect shown map_ParkingLot\nexpect hidden ParkingLot");
 }
 
+// Every one of the ten slots can be driven into: the cars after the first of each game are sent to slots not
+// parked in yet, and another game is bought until all ten have been.
+TEST_F(ParkingGameTest, EverySlotCanBeParkedIn) {
+    Open({0, 1, 2, 3, 4}, "set mana int 5");
+    AlphaBox& blinker = *ShownNode("m_alphaBox").Get<AlphaBox>();
+    std::set<int> parked;
+    for (int game = 0; game < 5 && parked.size() < AlphaBox::AlphaBoxCount; ++game) {
+        if (game > 0) Play("tap GameFinishPopup/btn_restartWithMana\nexpect hidden GameFinishPopup");
+        for (int car = 1; car <= 5; ++car) {
+            parked.insert(blinker._currentidx);
+            std::ranges::stable_partition(blinker.c_idx, [&](int slot) { return !parked.contains(slot); });
+            EXPECT_LT(ParkOne(), 60) << "slot " << blinker._currentidx;
+            if (car < 5) Play("tap btn_defaultPopup_2Yes");
+        }
+        Play("expect text GameFinishPopup Every car parked");
+    }
+    EXPECT_EQ(parked.size(), 10U);
+}
+
 TEST_F(ParkingGameTest, APlayerWhoDoesNothingLosesWhenTheMinuteIsUp) {
     Open({2}, "set bestscore int 5");
     Play("expect text m_timer 60 s\nwait 30\nexpect text m_timer 30 s\nexpect hidden GameFinishPopup");
