@@ -4,6 +4,8 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 
+class MoreGamesPopup;
+
 /// The settings popup. Its pages are shown and hidden inside it, without the stack.
 class Option : public Component {
 public:
@@ -26,6 +28,9 @@ public:
     Button* btn_question = nullptr;
     Button* btn_quit = nullptr;
     Button* btn_quitSave = nullptr;
+    Button* btn_moreGames = nullptr;
+    Button* btn_banner = nullptr;
+    MoreGamesPopup* moreGamesPopup = nullptr;
     std::vector<Link> links;
 
     void Init();
