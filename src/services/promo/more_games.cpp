@@ -36,6 +36,7 @@ void GameButton::SetButton() const {
 }
 
 std::string GameButton::Page() const {
+    if (_gameID_AOS.empty()) return {};
     if (IsGlobalPage(_gameID_AOS)) return Settings::Text("moreGamesGlobalUrl");
     const std::string& prefix = Settings::Text("moreGamesPrefix");
     return prefix.empty() ? std::string() : prefix + _gameID_AOS;
