@@ -10,8 +10,7 @@ NewGamePopup& BuildNewGamePopup(Node& overlays) {
     // The banner itself follows the link, as does the button under it.
     auto& picture =
         kit::Button(dialog.box, "btn_newGameBanner", {.at = {0, 130}, .size = {540, 310}, .tone = Tone::Info});
-    kit::Picture(*picture.face, "image_back", {.size = {524, 290}, .art = "promo/games#bannerBack"});
-    kit::Picture(*picture.face, "image_game", {.at = {0, -6}, .size = {230, 230}, .art = banner["picture"].String()});
+    kit::Picture(*picture.face, "image_game", {.size = {524, 292}, .art = banner["picture"].String()});
     picture.onClick.Add(popup, [&popup] { popup.OnClickPopup(); });
 
     kit::Label(
