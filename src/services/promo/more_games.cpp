@@ -12,7 +12,7 @@
 
 namespace {
 
-/// Its page outside Korea is a setting of its own.
+/// In any language but Korean, its page is a setting of its own.
 constexpr std::string_view GLOBAL_GAME = "tallowen";
 
 bool IsGlobalPage(const std::string& id) {
