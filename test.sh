@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then runs the tests, the playtest scripts, the data check and the format check.
+# Installs what is missing, then runs the tests, the playtest scripts, the data check, a few seconds of fuzzing and the
+# format check.
 #   --sanitize   runs the tests and scripts under AddressSanitizer and UBSan instead
 #   --format     formats the sources instead
 set -euo pipefail
@@ -17,6 +18,7 @@ set_up_tests
 case ${1:-} in
 "")
     run_tests build
+    fuzz_briefly 5
     source_files | xargs -P "$(nproc)" -n 32 clang-format-14 --dry-run --Werror
     echo "The sources are formatted."
     ;;

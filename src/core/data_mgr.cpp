@@ -59,6 +59,14 @@ void DataMgr::ResetAll() {
     Scene::Instance().Load(LOADING_SCENE);
 }
 
+void DataMgr::SaveAndRestart() {
+    StopRoutines();
+    Save();
+    Load();
+    Save();
+    Scene::Instance().Load(LOADING_SCENE);
+}
+
 void DataMgr::AddCash(double amount) {
     cash += amount;
     UIMgr::Instance().SetText();

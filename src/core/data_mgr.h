@@ -48,6 +48,9 @@ public:
     void SaveCashAndAlba();
     /// Empties the store and starts over from the loading scene.
     void ResetAll();
+    /// Saves what the records hold, reads it back into its bounds as a start does and saves that, then starts over
+    /// from the loading scene. For state written in from outside.
+    void SaveAndRestart();
 
     void AddCash(double amount);
     void SubtractCash(double amount) { AddCash(-amount); }

@@ -5,7 +5,7 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev ca-certificates
     libfmt-dev libcli11-dev abcmidi fluidsynth timgm6mb-soundfont sox)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libssl-dev clang-format-14 ccache
-    xvfb xauth xdotool libx11-dev)
+    xvfb xauth xdotool libx11-dev clang-14 libclang-rt-14-dev)
 
 # install_packages PACKAGE...: installs those that are missing.
 install_packages() {
@@ -48,6 +48,20 @@ configure() {
         grep -qsx "${option%%=*}:BOOL=${option#*=}" "$folder/CMakeCache.txt" || stale=true
     done
     if $stale; then cmake -S . -B "$folder" -G Ninja --log-level=WARNING "${@/#/-D}"; fi
+}
+
+# fuzz_briefly SECONDS: builds the fuzz targets with clang and runs each for that long, where clang is present.
+fuzz_briefly() {
+    command -v clang++-14 >/dev/null || return 0
+    [[ -f build/fuzz/build.ninja ]] ||
+        cmake -S tools/fuzz -B build/fuzz -G Ninja --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++-14
+    cmake --build build/fuzz
+    local corpus
+    corpus=$(mktemp -d)
+    build/fuzz/cloud_snapshot -max_total_time="$1" -max_len=8192 -dict=tools/fuzz/cloud_snapshot.dict \
+        -artifact_prefix=build/fuzz/ \
+        "$corpus" tools/fuzz/seeds 2>&1 | tail -n 2
+    rm -rf "$corpus"
 }
 
 source_files() {

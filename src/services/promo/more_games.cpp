@@ -19,11 +19,11 @@ bool IsGlobalPage(const std::string& id) {
     return id == GLOBAL_GAME && Languages::Instance().Current().code != std::string_view("ko");
 }
 
-std::string MarkKey(int index) {
+}  // namespace
+
+std::string GameButton::MarkKey(int index) {
     return Indexed("moreGames_", index);
 }
-
-}  // namespace
 
 bool GameButton::GetState() const {
     return !_isSkip && BaseData::LoadInt(MarkKey(_myIndex), 0) == 0;

@@ -19,6 +19,8 @@ struct GameButton {
     /// Shown once opened or skipped.
     Node* _goToGameButton = nullptr;
 
+    /// Beside the records: 1 once opened.
+    static std::string MarkKey(int index);
     /// Whether the first visit still pays.
     bool GetState() const;
     void SetButton() const;

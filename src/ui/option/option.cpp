@@ -6,6 +6,7 @@
 #include "platform/device/settings.h"
 #include "platform/scene/scene.h"
 #include "services/account/account_mgr.h"
+#include "services/cloud/cloud.h"
 #include "services/promo/more_games.h"
 #include "services/promo/new_game_popup.h"
 #include "ui/kit/kit.h"
@@ -49,6 +50,8 @@ void Option::SetButton() {
     btn_banner->onClick.Add(*this, [] { NewGamePopup::OpenBannerPage("Banner_Quit_Christmas"); });
     btn_quit->onClick.Add(*this, [this] { ShowPage(quit, "SaveAndLeave"); });
     btn_quitSave->onClick.Add(*this, [this] { SaveAndLeave(); });
+    btn_cloudSave->onClick.Add(*this, [this] { OnClickCloud(); });
+    btn_quitCloudSave->onClick.Add(*this, [this] { CloudEvent(); });
 }
 
 void Option::OnShow() {
@@ -77,7 +80,7 @@ void Option::SelectLanguage(std::string_view lan) {
 }
 
 void Option::ShowPage(const Node* page, std::string_view titleTerm) {
-    for (Node* each : {optionParent, quit, langauge}) each->SetShown(each == page);
+    for (Node* each : {optionParent, quit, langauge, &cloud->GetNode()}) each->SetShown(each == page);
     title->Set(Tr(titleTerm));
     iconImage->SetShown(page != quit);
 }

@@ -4,6 +4,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 
+class Cloud;
 class MoreGamesPopup;
 
 /// The settings popup. Its pages are shown and hidden inside it, without the stack.
@@ -21,6 +22,7 @@ public:
     Node* optionParent = nullptr;
     Node* quit = nullptr;
     Node* langauge = nullptr;
+    Cloud* cloud = nullptr;
     Slider* slider_bgSound = nullptr;
     Slider* slider_effectSound = nullptr;
     Button* btn_bgSound = nullptr;
@@ -31,11 +33,19 @@ public:
     Button* btn_moreGames = nullptr;
     Button* btn_banner = nullptr;
     MoreGamesPopup* moreGamesPopup = nullptr;
+    Button* btn_cloudSave = nullptr;
+    Button* btn_quitCloudSave = nullptr;
     std::vector<Link> links;
 
     void Init();
     void SetButton();
     void OnShow() override;
+
+    // option_cloud.cpp
+    /// Online only; signs in first when need be.
+    void OnClickCloud();
+    void CloudEvent();
+    void SetActiveCloud();
 
     void SetLanguage();
     void LanguageBack();

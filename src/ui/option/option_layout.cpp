@@ -1,5 +1,6 @@
 #include "platform/device/settings.h"
 #include "platform/widgets/placement.h"
+#include "services/cloud/cloud.h"
 #include "services/promo/more_games.h"
 #include "services/promo/new_game_popup.h"
 #include "ui/kit/kit.h"
@@ -71,6 +72,8 @@ Node& BuildMainPage(Option& option, Node& box, Node& overlays) {
     kit::Button(page, "btn_language",
                 {.size = WIDE_BUTTON, .term = "Language", .icon = "icon/1f30f", .tone = Tone::Plain})
         .onClick.Add(option, [&option] { option.SetLanguage(); });
+    option.btn_cloudSave = &kit::Button(
+        page, "btn_cloudSave", {.size = WIDE_BUTTON, .term = "Cloud", .icon = "ui/icons#cloud", .tone = Tone::Plain});
     BuildLinks(option, page, overlays);
     option.btn_quit = &kit::Button(
         page, "btn_quit", {.size = WIDE_BUTTON, .term = "SaveAndLeave", .icon = "icon/1f6aa", .tone = Tone::Premium});
@@ -95,14 +98,21 @@ Node& BuildLanguagePage(Option& option, Node& box) {
 
 Node& BuildQuitPage(Option& option, Node& box) {
     Node& page = AddPage(box, "quit");
-    kit::Picture(page, "spotlight", {.at = {0, 150}, .size = {330, 330}, .art = "ui/icons#medallion"});
-    kit::Character(page, "hero", {.at = {0, 46}, .scale = 0.82f, .machine = "beggar#farewell"});
-    kit::Label(page, "txt", {.at = {0, -84}, .size = {550, 130}, .term = "LeaveMsg", .wrap = true});
+    kit::Picture(page, "spotlight", {.at = {0, 180}, .size = {300, 300}, .art = "ui/icons#medallion"});
+    kit::Character(page, "hero", {.at = {0, 86}, .scale = 0.74f, .machine = "beggar#farewell"});
+    kit::Label(page, "txt", {.at = {0, -50}, .size = {550, 120}, .term = "LeaveMsg", .wrap = true});
     option.btn_quitSave = &kit::Button(
         page, "btn_quitSave",
-        {.at = {-142, -222}, .size = {268, 98}, .term = "SaveAndLeave", .tone = Tone::Premium, .fontSize = 28});
+        {.at = {-142, -168}, .size = {268, 98}, .term = "SaveAndLeave", .tone = Tone::Premium, .fontSize = 28});
     kit::Closes(
-        kit::Button(page, "btn_goMain", {.at = {142, -222}, .size = {268, 98}, .term = "KeepPlaying", .fontSize = 28}));
+        kit::Button(page, "btn_goMain", {.at = {142, -168}, .size = {268, 98}, .term = "KeepPlaying", .fontSize = 28}));
+    option.btn_quitCloudSave = &kit::Button(page, "btn_quitCloudSave",
+                                            {.at = {0, -266},
+                                             .size = {552, 80},
+                                             .term = "SaveToCloudFirst",
+                                             .icon = "ui/icons#cloudUp",
+                                             .tone = Tone::Plain,
+                                             .fontSize = 26});
     return page;
 }
 
@@ -120,6 +130,7 @@ Option& BuildOption(Node& overlays) {
     option.optionParent = &BuildMainPage(option, dialog.box, overlays);
     option.langauge = &BuildLanguagePage(option, dialog.box);
     option.quit = &BuildQuitPage(option, dialog.box);
+    option.cloud = &BuildCloudPage(AddPage(dialog.box, "cloud"));
     kit::SetDialogHeight(dialog, TITLE_ROOM + std::max(option.optionParent->size.y, MIN_PAGE_HEIGHT));
     return option;
 }

@@ -1,0 +1,76 @@
+#include "platform/games/slot_folder.h"
+
+#include <filesystem>
+
+#include "platform/base/files.h"
+#include "platform/base/mailbox.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
+#include "platform/engine/engine.h"
+#include "platform/json/json.h"
+
+namespace {
+
+constexpr const char* INFO_SUFFIX = ".json";
+
+/// A slot's name is one plain file name, so that it cannot reach outside the folder.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+DateTime UtcNow() {
+    return DateTime{Device::Instance().UnixTime()};
+}
+
+}  // namespace
+
+bool SlotFolder::Fails(Step step) const {
+    return failing.contains(step) || Device::Instance().AreServicesCutOff();
+}
+
+template <class Result>
+void SlotFolder::Complete(const Owner& owner, Completion<Result> done, std::optional<Result> result) {
+    Mailbox::Instance().Post(
+        Guard(owner.Guard([done = std::move(done), result = std::move(result)] { done(std::move(result)); })));
+}
+
+void SlotFolder::OpenSlot(const Owner& owner, const std::string& name, Completion<SlotInfo> done) {
+    Complete(owner, std::move(done), Fails(Step::Open) || !IsPlainName(name) ? std::nullopt : ReadInfo(name));
+}
+
+void SlotFolder::CommitSlot(const Owner& owner, const SlotInfo& slot, std::string bytes, Completion<SlotInfo> done) {
+    const bool refused = Fails(Step::Commit) || !IsPlainName(slot.name);
+    Complete(owner, std::move(done), refused ? std::nullopt : Write(slot, bytes));
+}
+
+void SlotFolder::ReadSlot(const Owner& owner, const SlotInfo& slot, Completion<std::string> done) {
+    const bool refused = Fails(Step::Read) || !IsPlainName(slot.name);
+    Complete(owner, std::move(done), refused ? std::nullopt : ReadFile(PathOf(slot.name)));
+}
+
+std::optional<SlotInfo> SlotFolder::ReadInfo(const std::string& name) const {
+    SlotInfo info{.name = name};
+    if (!FileExists(PathOf(name))) return info;
+    const auto text = ReadFile(PathOf(name) + INFO_SUFFIX);
+    const auto json = text ? Json::Parse(*text) : std::nullopt;
+    if (!json || !json->IsObject()) return info;
+    info.description = (*json)["description"].String();
+    info.lastModified = ParseDate((*json)["lastModified"].String()).value_or(MIN_DATE);
+    return info;
+}
+
+std::optional<SlotInfo> SlotFolder::Write(const SlotInfo& slot, const std::string& bytes) const {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    SlotInfo written{.name = slot.name, .description = slot.description, .lastModified = UtcNow()};
+    const Json info(
+        Json::Object{{"description", written.description}, {"lastModified", DateText(written.lastModified)}});
+    if (!WriteFileAtomically(PathOf(slot.name), bytes)) return std::nullopt;
+    if (!WriteFileAtomically(PathOf(slot.name) + INFO_SUFFIX, info.Write())) return std::nullopt;
+    return written;
+}
+
+std::string SavedGamesFolder() {
+    const std::string& chosen = Settings::Text("cloudFolder");
+    return chosen.empty() ? Engine::Instance().DataFolder() + "/cloud" : chosen;
+}

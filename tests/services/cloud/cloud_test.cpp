@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/data_mgr.h"
+#include "core/game_mgr.h"
+#include "platform/base/files.h"
+#include "platform/games/slot_folder.h"
+#include "platform/store/store.h"
+#include "services/cloud/cloud.h"
+#include "services/cloud/cloud_parser.h"
+#include "support/game_test.h"
+#include "ui/input_mgr.h"
+
+namespace {
+
+std::string Snapshot(std::string_view more) {
+    return R"({"cash": 5, "beggarLevel": 2, "isFirstCloudSaveAfterGoldManaAdd": false)" + std::string(more) + "}";
+}
+
+class CloudTest : public GameTest {
+protected:
+    void Apply(const std::string& text) {
+        ASSERT_TRUE(CloudParser::GetCloudeParseData(text));
+        for (const int scene : {LOADING_SCENE, GAME_SCENE}) {
+            while (Scene::Instance().Index() != scene) player.Wait(FRAME);
+        }
+        player.Wait(FRAME);
+    }
+
+    static SlotFolder& Slots() { return *Scene::Instance().Root().GetAll<SlotFolder>().at(0); }
+    std::string GameLog() const { return ReadFile(player.DataFolder() + "/logs/game.log").value_or(""); }
+    std::string SlotFile(const std::string& name = Cloud::FILENAME) const {
+        return ReadFile(player.DataFolder() + "/cloud/" + name).value_or("none");
+    }
+};
+
+constexpr std::string_view OPEN_THE_PAGE = "tap btn_option\ntap btn_cloudSave\nwait 0.1";
+constexpr std::string_view SAVE = "tap cloud/btn_save\ntap btn_usePopupYes\nwait 0.1";
+constexpr std::string_view LOAD = "tap cloud/btn_load\ntap btn_usePopupYes\nwait 0.1";
+/// The message goes, then the settings.
+constexpr std::string_view BACK_OUT = "key back\nkey back\nexpect hidden option";
+
+}  // namespace
+
+TEST_F(CloudTest, GoldManaOfASnapshotCountsOnlyOnceItCarriesTheFlag) {
+    StartAfterIntro();
+    Apply(R"({"cash": 5, "beggarLevel": 2, "goldmana": 700})");
+    Play("expect key goldmana 5");
+    Apply(Snapshot(R"(, "goldmana": 700)"));
+    Play("expect key goldmana 700");
+}
+
+TEST_F(CloudTest, SoldItemsStaySoldAndCompaniesKeepTheirOwnRule) {
+    StartAfterIntro("set investLevel0 int 3");
+    Apply(Snapshot(R"(, "wealthListArr": [{"wealthArr": [2, 1, 7], "wealthCostArr": [9, 8, 6]}],
+                      "companyArr": [2, 1], "companyCostArr": [5e9, 6e9], "investLevelArr": [3, 4])"));
+    Play(R"(
+        expect key wealthState0_0 2
+        expect key wealthState0_1 1
+        expect key wealthCurrentCost0_1 8
+        expect key wealthState0_2 0
+        expect key wealthCompanyState0 2
+        expect key investLevel0 0
+        expect key wealthCompanyState1 1
+        expect key wealthCompanyCurrentCost1 6000000000
+        expect key investLevel1 4
+    )");
+}
+
+TEST_F(CloudTest, ValuesOutOfRangeAreBroughtIntoItAsAtLoad) {
+    StartAfterIntro();
+    Apply(R"({"cash": -5, "beggarLevel": 2000000000, "selectClothID": 77, "dollArr": [500, -3], "mana": -7})");
+    Play(R"(
+        expect key cash 0
+        expect key beggarLevel 10000
+        expect key selectCloth 9
+        expect key dollArr0 100
+        expect key dollArr1 0
+        expect key mana 0
+    )");
+}
+
+TEST_F(CloudTest, AnOldSnapshotGivesTheCompanyCardsItsWealthFlagsFrom60On) {
+    StartAfterIntro("set isUnlockCartoon1_60 bool true");
+    // The wealth kind holds 70 flags, all set but the company's first.
+    std::string kinds;
+    for (int kind = 0; kind < 22; ++kind) {
+        std::string flags = "1";
+        for (int i = 1; kind == 1 && i < 70; ++i) flags += i == 60 ? ",0" : ",1";
+        kinds += (kind ? "," : "") + std::string(R"({"isUnlockCartoonArr": [)") + flags + "]}";
+    }
+    Apply(Snapshot(R"(, "isUnlockCartoonListArr": [)" + kinds + "]"));
+    Play(R"(
+        expect key isUnlockCartoon1_59 true
+        expect key isUnlockCartoon1_60 true
+        expect key isUnlockCartoon22_0 false
+        expect key isUnlockCartoon22_1 true
+        expect key isUnlockCartoon22_9 true
+    )");
+}
+
+TEST_F(CloudTest, EmptyListsSetTheirDefaultsAndShortOnesOnlyWhatTheyHave) {
+    StartAfterIntro(R"(
+        set clothState0 int 1
+        set carState1 int 1
+        set openPlants2 int 1
+        set LocationOpenState3 int 1
+        set DriveCoinScore3 int 50
+        set moreGames_5 int 1
+        set albaLevel4 int 33
+    )");
+    Apply(Snapshot(R"(, "stateArr": [], "CarStateArr": [], "plantOpenArr": [], "LocationStateArr": [],
+                      "LocationScore": [], "albaLevelArr": [7], "moreGames": [1, 1, 1])"));
+    Play(R"(
+        expect key clothState0 0
+        expect key carState1 0
+        expect key openPlants2 0
+        expect key LocationOpenState3 0
+        expect key DriveCoinScore3 0
+        expect key moreGames_2 1
+        expect key moreGames_5 1
+        expect key albaLevel0 7
+        expect key albaLevel4 33
+    )");
+    Apply(Snapshot(R"(, "moreGames": [])"));
+    Play("expect key moreGames_5 0");
+}
+
+TEST_F(CloudTest, ARefusedTextChangesNoKeyAndDoesNotRestart) {
+    StartAfterIntro();
+    DataMgr::Instance().Save();
+    const StoredValues before = Store::Instance().Values();
+    for (const std::string text : {"{}", R"({"cash": 1})", R"({"cash": 1, "beggarLevel": "high"})",
+                                   R"({"cash": 1, "beggarLevel": 2, "startSleepTime": "noon"})"}) {
+        EXPECT_FALSE(CloudParser::GetCloudeParseData(text));
+    }
+    player.Wait(FRAME);
+    EXPECT_EQ(Scene::Instance().Index(), GAME_SCENE);
+    EXPECT_EQ(Store::Instance().Values(), before);
+}
+
+TEST_F(CloudTest, ASaveShowsItsTimeNineHoursOnAndBlocksTheBackKeyUntilItEnds) {
+    StartAfterIntro("set mana int 41");
+    Play(OPEN_THE_PAGE);
+    Play(
+        "expect text cloud/txt_lastSavedTime Nothing saved in the cloud yet.\ntap cloud/btn_save\ntap btn_usePopupYes");
+    EXPECT_TRUE(InputMgr::Instance().bSaving);
+    Play(R"(
+        expect text systemPopup Saving to the cloud
+        wait 0.1
+        expect text defaultPopup Saved to the cloud.
+        expect text cloud/txt_lastSavedTime Last saved (UTC+9): 03/02/2026 19:00:0
+    )");
+    EXPECT_FALSE(InputMgr::Instance().bSaving);
+    EXPECT_THAT(SlotFile(), testing::StartsWith(R"({"cash":0,"mana":41,)"));
+    EXPECT_THAT(SlotFile("SAVEGAME.json"), testing::HasSubstr(R"("description":"Saved at 03/02/2026 10:00:0)"));
+    EXPECT_THAT(SlotFile("SAVEGAME.json"), testing::HasSubstr(R"("lastModified":"2026/03/02 10:00:0)"));
+    EXPECT_THAT(GameLog(), testing::HasSubstr(std::to_string(SlotFile().size()) + " bytes"));
+    EXPECT_THAT(GameLog(), testing::Not(testing::HasSubstr(R"("mana":41)")));
+    Play(BACK_OUT);
+}
+
+TEST_F(CloudTest, ALoadOfWhatIsNoSnapshotSaysSoAndLeavesTheGameAsItWas) {
+    StartAfterIntro("set mana int 41");
+    Play(OPEN_THE_PAGE);
+    const std::string text = R"({"cash": 1, "beggarLevel": "high", "note": "not for the log"})";
+    std::filesystem::create_directory(player.DataFolder() + "/cloud");
+    ASSERT_TRUE(WriteFileAtomically(player.DataFolder() + "/cloud/SAVEGAME", text));
+    Play(LOAD);
+    Play("expect text defaultPopup Nothing could be loaded from the cloud.");
+    EXPECT_THAT(GameLog(), testing::HasSubstr("Data To Byte : " + std::to_string(text.size())));
+    EXPECT_THAT(GameLog(), testing::Not(testing::HasSubstr("not for the log")));
+    Play(BACK_OUT);
+    Play("kill\nexpect key mana 41");
+}
+
+TEST_F(CloudTest, EachSlotStepFailingInTurnLeavesTheBackKeyWorkingAndTheSlotIntact) {
+    StartAfterIntro();
+    Play(OPEN_THE_PAGE);
+    Play(SAVE);
+    Play(BACK_OUT);
+    const std::string bytes = SlotFile();
+    const std::string info = SlotFile("SAVEGAME.json");
+    const struct {
+        SlotFolder::Step step;
+        std::string_view operation;
+        std::string_view shown;
+    } cases[] = {
+        {SlotFolder::Step::Open, "", "cloud/txt_lastSavedTime Nothing saved in the cloud yet."},
+        {SlotFolder::Step::Open, SAVE, "defaultPopup The cloud save did not work."},
+        {SlotFolder::Step::Commit, SAVE, "defaultPopup The cloud save did not work."},
+        {SlotFolder::Step::Open, LOAD, "defaultPopup Nothing could be loaded from the cloud."},
+        {SlotFolder::Step::Read, LOAD, "defaultPopup Nothing could be loaded from the cloud."},
+    };
+    for (const auto& each : cases) {
+        Play("tap 0 300");
+        Slots().failing = {each.step};
+        Play(OPEN_THE_PAGE);
+        Play(each.operation);
+        Play("expect text " + std::string(each.shown));
+        Play(each.operation.empty() ? "key back\nexpect hidden option" : BACK_OUT);
+        EXPECT_EQ(SlotFile(), bytes);
+        EXPECT_EQ(SlotFile("SAVEGAME.json"), info);
+        Slots().failing.clear();
+    }
+}
