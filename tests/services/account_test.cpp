@@ -59,3 +59,21 @@ TEST_F(AccountTest, SaveAndLeaveRemembersWhetherThePlayerWasSignedIn) {
         Play("quit");
     }
 }
+
+// Leaving by way of the cloud signs in first, and opens the cloud page only after a sign-in that succeeded.
+TEST_F(AccountTest, LeavingByTheCloudOpensItsPageOnlyOnceSignedIn) {
+    StartAfterIntro("set TryLogin int 0");
+    Play(R"(
+        tap btn_option
+        tap btn_quit
+        net down
+        tap btn_quitCloudSave
+        wait 0.3
+        expect hidden option/cloud
+        net up
+        tap btn_quitCloudSave
+        wait 0.3
+        expect shown option/cloud
+        expect key TryLogin 0
+    )");
+}
