@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/device/settings.h"
 #include "platform/widgets/placement.h"
 #include "services/promo/more_games.h"
@@ -14,6 +16,22 @@ GameButton ReadEntry(const Json& entry, int index) {
             ._gameID_AOS = entry["id"].String(),
             ._myIndex = index,
             ._manaCnt = std::max(entry["mana"].Int(), 0)};
+}
+
+/// What a visit brings: mana while unopened, and then only the game.
+void BuildVisitLabels(Node& face, GameButton& game) {
+    Node& mana = kit::Panel(face, "txt_getMana", {.at = {208, 0}, .size = {112, 84}, .color = theme::PLUM}).GetNode();
+    kit::Picture(mana, "icon", {.at = {0, 16}, .size = {40, 40}, .art = theme::MANA});
+    kit::Label(mana, "txt",
+               {.at = {0, -22},
+                .size = {104, 34},
+                .text = "+" + std::to_string(game._manaCnt),
+                .fontSize = 26,
+                .color = theme::GOLD});
+    game._getManaText = &mana;
+    Node& go = kit::Panel(face, "txt_goToGame", {.at = {208, 0}, .size = {112, 84}, .color = theme::MINT}).GetNode();
+    kit::Label(go, "txt", {.size = {104, 76}, .term = "GoToGame", .fontSize = 24, .color = theme::INK, .wrap = true});
+    game._goToGameButton = &go;
 }
 
 /// The whole row is the button: the game's picture, its name and kind, and what a visit brings.
@@ -39,18 +57,7 @@ void BuildEntry(MoreGamesPopup& popup, Node& list, const Json& entry, GameButton
                 .align = Align::Left,
                 .wrap = true});
 
-    Node& mana = kit::Panel(face, "txt_getMana", {.at = {208, 0}, .size = {112, 84}, .color = theme::PLUM}).GetNode();
-    kit::Picture(mana, "icon", {.at = {0, 16}, .size = {40, 40}, .art = theme::MANA});
-    kit::Label(mana, "txt",
-               {.at = {0, -22},
-                .size = {104, 34},
-                .text = "+" + std::to_string(game._manaCnt),
-                .fontSize = 26,
-                .color = theme::GOLD});
-    game._getManaText = &mana;
-    Node& go = kit::Panel(face, "txt_goToGame", {.at = {208, 0}, .size = {112, 84}, .color = theme::MINT}).GetNode();
-    kit::Label(go, "txt", {.size = {104, 76}, .term = "GoToGame", .fontSize = 24, .color = theme::INK, .wrap = true});
-    game._goToGameButton = &go;
+    BuildVisitLabels(face, game);
     popup.gameButtons.push_back(std::move(game));
 }
 
