@@ -16,6 +16,7 @@
 #include "town/house/scene_town_house.h"
 #include "town/lottery/today_lottery.h"
 #include "town/mall/scene_town_mall.h"
+#include "town/parking_lot/parking_lot.h"
 #include "town/river/river.h"
 #include "town/scene_town.h"
 #include "town/venues/venues.h"
@@ -27,6 +28,7 @@
 #include "ui/popups/popup_mgr.h"
 #include "ui/save_notice.h"
 #include "ui/sound_mgr.h"
+#include "ui/title_bar.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -50,6 +52,7 @@ void BuildTownBuildings(SceneTown& town, Node& overlays) {
     town.SetPanel(eTOWN_MENU::mall, BuildMall(*town.menuParent));
     town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
     town.SetPanel(eTOWN_MENU::farm, BuildFarm(*town.menuParent));
+    town.SetPanel(eTOWN_MENU::ParkingLot, BuildParkingLot(*town.menuParent, overlays, town.menuTitleBar->GetNode()));
     BuildVenues(town);
     BuildRiver(town);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+class Body;
+
+/// One of the player's cars on the lot, driven by the four buttons or the arrow keys. It turns only while it moves
+/// forward or back, and its tyres keep it from sliding sideways.
+class ParkingCarCtrl : public Component {
+public:
+    /// Pushing force, in mass times units a second squared.
+    static constexpr float speed = 1050;
+    /// Degrees a second.
+    static constexpr float rotatepower = 120;
+    /// How much sideways speed each step keeps.
+    static constexpr float SLIDE = 0.15f;
+    /// How much speed each step keeps with the pedal let go: the car rolls to a stop within about a third of its
+    /// length.
+    static constexpr float ROLL = 0.85f;
+
+    Body* body = nullptr;
+    /// 0 none, 1 forward, 2 back.
+    int ctrl = 0;
+    /// 0 none, 1 right, 2 left.
+    int rotate = 0;
+    /// Off for a parked car, which stays where it stopped.
+    bool controllerEnabled = true;
+    /// The arrow keys drive it; off while the controls are frozen.
+    bool readsKeys = true;
+
+    void OnForwardDown() { ctrl = 1; }
+    void OnBackDown() { ctrl = 2; }
+    void OnRightDown() { rotate = 1; }
+    void OnLeftDown() { rotate = 2; }
+    /// Lets go of the pedal or the wheel.
+    void Release() { ctrl = rotate = 0; }
+    /// Back at the start, facing up, at rest.
+    void PosReset();
+    /// Lets go and comes to a stop.
+    void Halt();
+
+    void FixedUpdate() override;
+
+private:
+    int Pedal() const;
+    int Wheel() const;
+};
