@@ -6,6 +6,8 @@
 #include "core/game_mgr.h"
 #include "core/loading_scene.h"
 #include "mainscreen/scene_main.h"
+#include "minigames/driving/drive_game_mgr.h"
+#include "minigames/driving/driving_layout.h"
 #include "services/account/account_mgr.h"
 #include "services/ads/house_ad.h"
 #include "services/clock/server_timer.h"
@@ -52,7 +54,9 @@ void BuildTownBuildings(SceneTown& town, Node& overlays) {
     town.SetPanel(eTOWN_MENU::mall, BuildMall(*town.menuParent));
     town.SetPanel(eTOWN_MENU::CarShowroom, BuildCarShowroom(*town.menuParent));
     town.SetPanel(eTOWN_MENU::farm, BuildFarm(*town.menuParent));
-    town.SetPanel(eTOWN_MENU::ParkingLot, BuildParkingLot(*town.menuParent, overlays, town.menuTitleBar->GetNode()));
+    SceneTown_ParkingLot& parkingLot = BuildParkingLot(*town.menuParent, overlays, town.menuTitleBar->GetNode());
+    parkingLot.Plug(BuildDriveGame(parkingLot.driveArea));
+    town.SetPanel(eTOWN_MENU::ParkingLot, parkingLot);
     BuildVenues(town);
     BuildRiver(town);
 }

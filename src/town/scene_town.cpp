@@ -148,7 +148,8 @@ void SceneTown::ChangeMenu(eTOWN_MENU menu) {
         case mall:
         case CarShowroom:
         case Ssah:
-            SetChangeMenu(menu, true);
+            // The stacking game drags its things, so the hall does not scroll.
+            SetChangeMenu(menu, menu != Ssah);
             AddTownTime();
             SetActiveMenuDone(menu);
             break;

@@ -93,7 +93,8 @@ void SoundMgr::Play(AudioPlayer& player, const char* clip) {
 }
 
 std::vector<AudioPlayer*> SoundMgr::EffectPlayers() {
-    return {&effectAudioPlayer,   &eventAudioPlayer,   &skillAudioPlayer,  &DogPlayer,        &CatPlayer,
-            &RabbitPlayer,        &MolePlayer,         &RocketPlayer,      &FishingGetPlayer, &CarCrashPlayer,
-            &ParkingSucessPlayer, &DrivingCrashPlayer, &DrivingCoinPlayer, &LuckyCanPlayer};
+    return {&effectAudioPlayer, &eventAudioPlayer, &skillAudioPlayer,    &DogPlayer,
+            &CatPlayer,         &RabbitPlayer,     &MolePlayer,          &RocketPlayer,
+            &FishingGetPlayer,  &CarCrashPlayer,   &ParkingSucessPlayer, &DrivingCrashPlayer,
+            &DrivingCoinPlayer, &LuckyCanPlayer,   &JumpPlayer,          &TumblePlayer};
 }

@@ -48,6 +48,8 @@ public:
     AudioPlayer DrivingCrashPlayer{"effects/driving_crash"};
     AudioPlayer DrivingCoinPlayer{"effects/driving_coin"};
     AudioPlayer LuckyCanPlayer{"effects/lucky_can"};
+    AudioPlayer JumpPlayer{"effects/jump"};
+    AudioPlayer TumblePlayer{"effects/tumble"};
 
     void Init();
 
@@ -82,6 +84,8 @@ public:
     void DrivingCrashPlay() { Switch(DrivingCrashPlayer, true); }
     void DrivingCoinPlay() { Switch(DrivingCoinPlayer, true); }
     void LuckyCanPlay() { Switch(LuckyCanPlayer, true); }
+    void JumpPlay() { Switch(JumpPlayer, true); }
+    void TumblePlay() { Switch(TumblePlayer, true); }
 
 private:
     static void Switch(AudioPlayer& player, bool on);

@@ -161,7 +161,7 @@ protected:
     /// Keeps a finger under the lowest coin still above the can, as a player chasing the rain does.
     void ChaseCoins() {
         const Node& can = ShownNode("character");
-        while (!Matches("btn_gameExit").at(0)->IsShown()) {
+        while (!Matches("leagueOverwatchLegend/btn_gameExit").at(0)->IsShown()) {
             Vec2 target{0, -200};
             for (const auto& coin : ShownNode("coinPool").Children()) {
                 if (coin->IsShown() && coin->position.y > can.position.y && coin->position.y < target.y + 400) {
@@ -243,7 +243,7 @@ TEST_F(CoinCatchTest, CoinsBelowTheSkyAreHiddenByTheScreensFrame) {
     const Rect frame = foot.CanvasRect();
     EXPECT_LE(frame.min.y, -CANVAS.y / 2);
     int below = 0;
-    while (!Matches("btn_gameExit").at(0)->IsShown()) {
+    while (!Matches("leagueOverwatchLegend/btn_gameExit").at(0)->IsShown()) {
         player.Touch({-300, 280});
         for (const auto& coin : ShownNode("coinPool").Children()) {
             const Rect drawn = coin->CanvasRect();

@@ -65,9 +65,17 @@ std::optional<SlotInfo> SlotFolder::Write(const SlotInfo& slot, const std::strin
     SlotInfo written{.name = slot.name, .description = slot.description, .lastModified = UtcNow()};
     const Json info(
         Json::Object{{"description", written.description}, {"lastModified", DateText(written.lastModified)}});
-    if (!WriteFileAtomically(PathOf(slot.name), bytes)) return std::nullopt;
-    if (!WriteFileAtomically(PathOf(slot.name) + INFO_SUFFIX, info.Write())) return std::nullopt;
-    return written;
+    // The metadata goes first and is put back if the bytes fail, so that a failed commit leaves the slot as it was.
+    const std::string infoPath = PathOf(slot.name) + INFO_SUFFIX;
+    const std::optional<std::string> previousInfo = ReadFile(infoPath);
+    if (!WriteFileAtomically(infoPath, info.Write())) return std::nullopt;
+    if (WriteFileAtomically(PathOf(slot.name), bytes)) return written;
+    if (previousInfo) {
+        WriteFileAtomically(infoPath, *previousInfo);
+    } else {
+        std::filesystem::remove(infoPath, error);
+    }
+    return std::nullopt;
 }
 
 std::string SavedGamesFolder() {

@@ -18,7 +18,7 @@ public:
     std::set<Step> failing;
 
     void OpenSlot(const Owner& owner, const std::string& name, Completion<SlotInfo> done) override;
-    /// Replaces the bytes, then the metadata, each at once or not at all; the description is the one given.
+    /// Replaces the bytes and the metadata, both or neither; the description is the one given.
     void CommitSlot(const Owner& owner, const SlotInfo& slot, std::string bytes, Completion<SlotInfo> done) override;
     void ReadSlot(const Owner& owner, const SlotInfo& slot, Completion<std::string> done) override;
 

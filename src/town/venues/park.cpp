@@ -1,6 +1,12 @@
 #include "core/data_mgr.h"
+#include "minigames/runner/running_game.h"
 #include "platform/widgets/button.h"
 #include "town/venues/street_venues.h"
+#include "ui/input_mgr.h"
+
+void SceneTown_Park::Init() {
+    runningGame->Init();
+}
 
 void SceneTown_Park::SetButton() {
     Venue::SetButton();
@@ -9,6 +15,16 @@ void SceneTown_Park::SetButton() {
         if (randomNum >= 0) DataMgr::Instance().Save();
         SetCartoon();
     });
+    btn_startRunning->onClick.Add(*this, [this] {
+        curState = eTOWN_STATE::done;
+        SetCartoon();
+        runningGame->CreateGame();
+    });
+}
+
+void SceneTown_Park::OnHide() {
+    if (InputMgr::Instance().isMiniGame) runningGame->ExitGame();
+    Venue::OnHide();
 }
 
 void SceneTown_Park::SetCartoon() {
@@ -18,6 +34,7 @@ void SceneTown_Park::SetCartoon() {
         case enter:
             TakePage();
             btn_doExercise->GetNode().Show();
+            btn_startRunning->GetNode().Show();
             curState = doing;
             return ShowPage("ParkDialog0");
         case doing:

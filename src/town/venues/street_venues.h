@@ -4,6 +4,7 @@
 
 #include "town/venues/venue.h"
 
+class RunningGame;
 class Text;
 
 /// Three foods, each with its own line; the visit's item is drawn as it begins and comes with the purchase.
@@ -92,15 +93,20 @@ private:
     void ReadBook();
 };
 
-/// A stretch on the grass, free.
+/// A stretch on the grass, free, or a run on the track, which ends the visit.
 class SceneTown_Park : public Venue {
 public:
     static constexpr int ITEM_ODDS = 2;
 
     Button* btn_doExercise = nullptr;
+    Button* btn_startRunning = nullptr;
+    RunningGame* runningGame = nullptr;
 
     SceneTown_Park() : Venue(eTOWN_MENU::park) {}
+    void Init() override;
     void SetButton() override;
+    /// A run in progress stops before the map returns.
+    void OnHide() override;
 
 private:
     void SetCartoon() override;

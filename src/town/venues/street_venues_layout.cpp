@@ -1,3 +1,4 @@
+#include "minigames/runner/running_game_layout.h"
 #include "platform/widgets/text.h"
 #include "town/venues/street_venues.h"
 #include "town/venues/venue_layout.h"
@@ -59,5 +60,10 @@ void BuildLibrary(SceneTown& town) {
 
 void BuildPark(SceneTown& town) {
     auto& park = BuildVenuePanel<SceneTown_Park>(town, eTOWN_MENU::park);
-    park.btn_doExercise = &ControlButton(park, "btn_doExercise", 0, {.term = "DoExercise", .icon = "icon/1f938"});
+    park.btn_doExercise =
+        &ControlButton(park, "btn_doExercise", -PAIR_X, {.term = "DoExercise", .icon = "icon/1f938"}, PAIR_WIDTH);
+    park.btn_startRunning = &ControlButton(park, "btn_startRunning", PAIR_X,
+                                           {.term = "GoRunning", .icon = "icon/1f3c3", .tone = Tone::Info}, PAIR_WIDTH);
+    park.runningGame = &BuildRunningGame(park.GetNode());
+    park.contents.push_back(&park.runningGame->GetNode());
 }

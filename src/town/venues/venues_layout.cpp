@@ -3,6 +3,7 @@
 #include "town/venues/aquarium.h"
 #include "town/venues/pc_cafe.h"
 #include "town/venues/school.h"
+#include "town/venues/ssah.h"
 #include "town/venues/venue_layout.h"
 
 void BuildNextButton(Venue& venue) {
@@ -43,5 +44,6 @@ void BuildVenues(SceneTown& town) {
     BuildLibrary(town);
     BuildMartialGym(town);
     BuildAquarium(town);
+    BuildSsah(town);
     BuildVenuePanel<SceneTown_School>(town, eTOWN_MENU::School, false);
 }

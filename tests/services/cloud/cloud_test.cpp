@@ -204,4 +204,18 @@ TEST_F(CloudTest, EachSlotStepFailingInTurnLeavesTheBackKeyWorkingAndTheSlotInta
         EXPECT_EQ(SlotFile("SAVEGAME.json"), info);
         Slots().failing.clear();
     }
+
+    // The folder refuses one of the two files: a directory stands where its draft goes.
+    for (const std::string_view refused : {"SAVEGAME.new", "SAVEGAME.json.new"}) {
+        const std::string draft = player.DataFolder() + "/cloud/" + std::string(refused);
+        std::filesystem::create_directory(draft);
+        Play("tap 0 300");
+        Play(OPEN_THE_PAGE);
+        Play(SAVE);
+        Play("expect text defaultPopup The cloud save did not work.");
+        Play(BACK_OUT);
+        EXPECT_EQ(SlotFile(), bytes) << refused;
+        EXPECT_EQ(SlotFile("SAVEGAME.json"), info) << refused;
+        std::filesystem::remove(draft);
+    }
 }
