@@ -204,3 +204,25 @@ TEST_F(ParkingGameTest, TheButtonsDriveWhileHeldAndTheWheelTurnsOnlyOnTheMove) {
     Input::Instance().SetKey(Key::Right, false);
     EXPECT_LT(car.rotation, -20);
 }
+
+namespace {
+
+class ParkingTextsTest : public ParkingGameTest, public testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+// The popups between cars and at the end, the wait and the note about mana fit their texts in every language.
+TEST_P(ParkingTextsTest, EveryPopupOfAGameFitsItsTexts) {
+    Open({0, 2, 4}, "set language string " + std::string(GetParam()) + "\nset mana int 0\nset bestscore int 999");
+    ParkOne();
+    Play("wait 0.5\nexpect shown defaultPopup_2\ntap btn_defaultPopup_2Yes");
+    ParkOne();
+    Play("wait 0.5\ntap btn_defaultPopup_2Yes\nwait 61\nexpect shown GameFinishPopup");
+    Play("tap GameFinishPopup/btn_restartWithMana\nwait 0.5\nexpect shown defaultPopup\ntap btn_defaultPopupYes");
+    Play("tap GameFinishPopup/btn_leave\nwait 0.5");
+    Enter("ParkingLot");
+    Play("tap btn_parking\nwait 0.5\nexpect shown m_RemainTimeParking\ntap btn_skipWithMana\nwait 0.5");
+    Play("expect shown defaultPopup");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ParkingTextsTest, testing::Values("en", "ko", "ja", "zh-Hans", "zh-Hant"));
