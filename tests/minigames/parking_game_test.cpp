@@ -205,6 +205,18 @@ TEST_F(ParkingGameTest, TheButtonsDriveWhileHeldAndTheWheelTurnsOnlyOnTheMove) {
     EXPECT_LT(car.rotation, -20);
 }
 
+// The wheel turns a car that sets off from rest only as it gathers speed, so it does not spin on the spot.
+TEST_F(ParkingGameTest, TheWheelTurnsMoreAsTheCarGathersSpeed) {
+    Open({3});
+    Node& car = Car();
+    for (int frame = 0; frame < 6; ++frame) Keys(true, false, false, true);
+    const float setOff = car.rotation;
+    for (int frame = 0; frame < 6; ++frame) Keys(true, false, false, true);
+    Keys(false, false, false, false);
+    EXPECT_LT(setOff, 0);
+    EXPECT_LT(car.rotation - setOff, 2 * setOff);
+}
+
 namespace {
 
 class ParkingTextsTest : public ParkingGameTest, public testing::WithParamInterface<const char*> {};
