@@ -11,6 +11,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 #include "services/ads/admob_ads.h"
+#include "services/analytics/analytics_integration.h"
 #include "town/scene_town.h"
 #include "town/scene_town_sky.h"
 #include "ui/kit/theme.h"
@@ -89,8 +90,14 @@ void SceneTown_Sleep::StartNextDay() {
 }
 
 void SceneTown_Sleep::AddFarmTime() {
-    for (DataFarm::Plants& plot : Town().dataFarm.plantsArr) {
+    auto& plants = Town().dataFarm.plantsArr;
+    for (int i = 0; i < DataFarm::plantsLength; ++i) {
+        DataFarm::Plants& plot = plants[i];
         if (plot.openState == 1) plot.currentTime = std::min(plot.currentTime + 1, DataFarm::FULL_GROWN);
+        // An open plot that is still growing always moves on, unless its record was tampered with.
+        if (plot.currentTime == plot.PrevTime && plot.openState == 1 && plot.currentTime < DataFarm::FULL_GROWN) {
+            AnalyticsIntegration::SendCustomEvent("DontCountFarmTime", Indexed("Days : ", plot.currentTime), i);
+        }
         plot.PrevTime = plot.currentTime;
     }
 }

@@ -2,6 +2,7 @@
 #include "collections/cards/card.h"
 #include "collections/quests/quest.h"
 #include "mainscreen/stage/change_position.h"
+#include "services/promo/more_games.h"
 #include "ui/bottom_bar.h"
 #include "ui/kit/kit.h"
 #include "ui/option/option.h"
@@ -49,6 +50,9 @@ BottomBar& BuildBottomBar(Node& parent, Node& overlays) {
             {.at = {x, -2}, .size = {width, 100}, .term = entry.term, .icon = entry.icon, .fontSize = 22});
         button.onClick.Add(bar, [&bar, &entry] { (bar.*entry.onClick)(); });
         if (entry.onClick == &BottomBar::OnClickQuest) bar.image_new = &kit::Badge(*button.face, "image_new", {32, 32});
+        if (entry.onClick == &BottomBar::OnClickOption) {
+            bar.option->moreGamesPopup->markImages.push_back(&kit::Badge(*button.face, "mark_moreGames", {32, 32}));
+        }
         x += width;
     }
     return bar;

@@ -48,8 +48,10 @@ TEST_F(OfflineTest, AnAbsenceThatEarnedNothingShowsNoPopupAndIsForgotten) {
 TEST_F(OfflineTest, ThePanelShowsTheBonusThatIsPaid) {
     Leave("set dollArr1 int 5");
     ReturnAfter(1h);
+    // The second back closes the new-game banner that follows the receipt.
     Play(
-        "tap btn_check\nexpect text defaultPopup = 6K300$\nkey back\ntap tab_beggar\nexpect text txt_LogoutBuff +250%");
+        "tap btn_check\nexpect text defaultPopup = 6K300$\nrepeat 2 key back\ntap tab_beggar\n"
+        "expect text txt_LogoutBuff +250%");
 }
 
 TEST_F(OfflineTest, UnpaidTimeSurvivesAQuitAndAKillAndIsPaidOnce) {

@@ -5,6 +5,7 @@
 #include "support/game_test.h"
 #include "town/farm/scene_town_farm.h"
 #include "town/scene_town.h"
+#include "town/scene_town_sleep.h"
 
 class GardenTest : public GameTest {
 protected:
@@ -139,4 +140,26 @@ TEST_F(GardenTest, BeforeAnyPartTimerAHarvestIsWorthTapsRatherThanNothing) {
     Play("kill");
     StartAfterIntro("set albaLevel0 int 5");
     EXPECT_EQ(FarmPlot::HarvestIncome(), DataMgr::Instance().GetTotalCashPerSeconds());
+}
+
+// A new day always moves a growing plot on, so one that seems not to have moved can only come from an altered record,
+// and is reported. Plots that are ripe or closed are not.
+TEST_F(GardenTest, ANewDayThatFindsAGrowingPlotUnmovedReportsIt) {
+    StartAfterIntro(R"(
+        set openPlants0 int 1
+        set currentTime0 int 2
+        set PrevTime0 int 3
+        set openPlants1 int 1
+        set currentTime1 int 7
+        set currentTime2 int 1
+        set PrevTime2 int 2
+    )");
+    SceneTown::Instance().menuSleep->StartNextDay();
+    EXPECT_EQ(Logged("DontCountFarmTime Days : 3=0"), 1);
+    SceneTown::Instance().menuSleep->StartNextDay();
+    EXPECT_EQ(Plot(0).currentTime, 4);
+    EXPECT_EQ(Plot(1).currentTime, 7);
+    EXPECT_EQ(Logged("DontCountFarmTime Days : 3=0"), 1);
+    EXPECT_EQ(Logged("DontCountFarmTime Days : 7=1"), 0);
+    EXPECT_EQ(Logged("DontCountFarmTime Days : 1=2"), 0);
 }

@@ -91,6 +91,7 @@ TEST_F(ParkingLotTest, TheRemainingTimePopupClosesWithItsWaitAndALateRewardClose
 
     Settle(*Lot()._CoolTimeForDrive, Town().dataLocation.DrivingRemainTime, 177);
     Play("tap btn_drive\nexpect shown m_RemainTimeDriving\ntap btn_skipWithAds\nwait 1\nexpect shown houseAd");
+    EXPECT_EQ(Logged("m_ParkingGame Enter ParkingEnterWith_Ads=Ads"), 1);
     Play(
         "wait 3.5\nexpect hidden m_cooltimeOilPopup\nwait 2\nexpect hidden houseAd\nexpect shown ParkingLot/btn_drive");
     Play("expect shown menuTitleBar\ntap btn_drive\nexpect shown m_TopBackBarFor_Drive");

@@ -4,6 +4,7 @@
 #include "core/data_mgr.h"
 #include "platform/lang/languages.h"
 #include "services/ads/admob_ads.h"
+#include "services/promo/new_game_popup.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_mgr.h"
 
@@ -31,6 +32,7 @@ void RemainTimePopup::OnHide() {
     } else {
         Popup::Instance().ShowDefaultPopup("ui/icons#gold", Tr("MsgReward") + "\n" + total);
     }
+    Popup::AddOnTouchEvent(*this, [] { Popup::Instance()._newGamePopup->OpenNewGamePopup(); });
 
     // Saved together, so that the same absence is neither lost nor paid twice.
     data.AddCash(paid);

@@ -6,7 +6,6 @@
 #include "minigames/driving/car_ctrl.h"
 #include "minigames/driving/drive_game_mgr.h"
 #include "minigames/driving/drive_traffic.h"
-#include "platform/analytics/analytics.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "services/ads/admob_ads.h"
+#include "services/analytics/analytics_integration.h"
 #include "town/car_showroom/scene_town_car_showroom.h"
 #include "town/scene_town_sky.h"
 #include "ui/input_mgr.h"
@@ -183,12 +183,12 @@ void DriveInGame::GameRestartWithMana() {
     // The continue is granted before the mana is paid, since paying saves.
     SetStartInGame();
     data.SubtractMana(1);
-    Analytics::LogCustomEvent("DriveGame Restart", "DriveRestartWith_Mana", "Mana");
+    AnalyticsIntegration::SendCustomEvent("DriveGame Restart", "DriveRestartWith_Mana", "Mana");
 }
 
 void DriveInGame::GameRestartWithAds() {
     if (_InGameState == InGameState::ContinuousGame) countdown.Stop();
-    Analytics::LogCustomEvent("DriveGame Restart", "DriveRestartWith_Ads", "Ads");
+    AnalyticsIntegration::SendCustomEvent("DriveGame Restart", "DriveRestartWith_Ads", "Ads");
     AdmobAds::Instance().ShowAd(eAD_TYPE::town_parkingDrive);
 }
 

@@ -1,7 +1,7 @@
 #include "services/account/account_mgr.h"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 #include "core/data_mgr.h"
 #include "platform/analytics/analytics.h"
@@ -34,16 +34,20 @@ void AccountMgr::OnFirstFrame() {
     if (Store::Instance().GetInt(TRY_LOGIN, 1) == 1) Login();
 }
 
-void AccountMgr::Login(Action afterSuccess) {
-    if (IsLogin()) {
-        if (afterSuccess) afterSuccess();
-        return;
-    }
-    services.SignIn(*this, [afterSuccess = std::move(afterSuccess)](bool succeeded) {
+void AccountMgr::Login() {
+    if (IsLogin()) return;
+    services.SignIn(*this, [](bool succeeded) {
         if (!succeeded) return Log::Info("sign-in failed");
         Store::Instance().Set(TRY_LOGIN, 1);
         Analytics::LogEvent("Login");
-        if (afterSuccess) afterSuccess();
+    });
+}
+
+void AccountMgr::Login(Action action, bool /*noLoginWin*/) {
+    if (IsLogin()) return;
+    services.SignIn(*this, [action = std::move(action)](bool succeeded) {
+        if (!succeeded) return Log::Info("sign-in failed");
+        action();
     });
 }
 
@@ -69,8 +73,11 @@ int64_t LeaderBoard::GetValue(eLEADERBOARD id) {
     switch (id) {
         case eLEADERBOARD::KingOfChefs: return std::max(DataMgr::Instance().m_DataFish.c_MadeFood, 0);
         case eLEADERBOARD::donateKing: {
-            const double total = DataMgr::Instance().town.dataDonate.GetTotalDonate();
-            return total < DONATE_SCORE_UNIT ? 0 : static_cast<int64_t>(std::trunc(total / DONATE_SCORE_UNIT));
+            const double units = DataMgr::Instance().town.dataDonate.GetTotalDonate() / DONATE_SCORE_UNIT;
+            if (units < 1) return 0;
+            // A total this large no longer fits the score, and converting it would be undefined.
+            constexpr double CEILING = 0x1p63;
+            return units < CEILING ? static_cast<int64_t>(units) : std::numeric_limits<int64_t>::max();
         }
     }
     return 0;

@@ -44,8 +44,12 @@ public:
     explicit AccountMgr(GameServices& services) : services(services), leaderBoard(*this) {}
 
     bool IsLogin() const { return services.IsSignedIn(); }
-    /// Remembers a success for the next start, and then runs `afterSuccess`; at once when signed in already.
-    void Login(Action afterSuccess = {});
+    /// Remembers a success for the next start.
+    void Login();
+    /// Signs in for an action that needs the player signed in, and runs it after a success. Does nothing at all when
+    /// signed in already: callers test `IsLogin` first. The profile has no sign-in window, so `noLoginWin` changes
+    /// nothing.
+    void Login(Action action, bool noLoginWin);
     LeaderBoard& GetLeaderBoard() { return leaderBoard; }
     GameServices& Services() { return services; }
 

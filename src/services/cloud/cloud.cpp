@@ -59,7 +59,7 @@ void Cloud::OnClickCloudLoad() {
 void Cloud::CloudSave() {
     Popup::Instance().usePopup->Close();
     if (IsLogin()) return Save();
-    AccountMgr::Instance().Login(Guard([this] { SaveWithLogin(); }));
+    AccountMgr::Instance().Login(Guard([this] { SaveWithLogin(); }), false);
 }
 
 void Cloud::SaveWithLogin() {

@@ -12,17 +12,12 @@
 #include "platform/clock/clock.h"
 #include "services/clock/server_timer.h"
 #include "services/cloud/cloud_parser_data.h"
+#include "services/promo/more_games.h"
 
 namespace {
 
-/// The More Games entries, whose marks are stored under "moreGames_" and their index.
-constexpr int MORE_GAMES_COUNT = 7;
 /// Snapshots of earlier versions kept the company cards in the wealth kind from here on.
 constexpr int OLD_COMPANY_CARTOON_START = 60;
-
-std::string MoreGamesKey(int index) {
-    return "moreGames_" + std::to_string(index);
-}
 
 template <class Live, class Get>
 auto Collect(const Live& live, Get get) {
@@ -131,7 +126,7 @@ void BuildProgress(CloudParserData& d) {
     d.attendanceRecordImpossible = attendance.attendanceRecordImpossible;
     d.attendanceDay = attendance.attendanceDay;
     d.saveTime = DateText(attendance.saveTime);
-    for (int i = 0; i < MORE_GAMES_COUNT; ++i) d.moreGames.push_back(BaseData::LoadInt(MoreGamesKey(i), 0));
+    for (int i = 0; i < MoreGamesPopup::MARKS; ++i) d.moreGames.push_back(BaseData::LoadInt(GameButton::MarkKey(i), 0));
     const DataItem& item = main.dataItem;
     d.attendence = item.attendence;
     d.autotouch = item.autotouch;
@@ -274,8 +269,8 @@ void ApplyTown(const CloudParserData& d) {
 }
 
 void ApplyMoreGames(const std::vector<int>& marks) {
-    for (int i = 0; i < MORE_GAMES_COUNT; ++i) {
-        if (marks.empty() || At(marks, i)) BaseData::SaveInt(MoreGamesKey(i), marks.empty() ? 0 : marks[i]);
+    for (int i = 0; i < MoreGamesPopup::MARKS; ++i) {
+        if (marks.empty() || At(marks, i)) BaseData::SaveInt(GameButton::MarkKey(i), marks.empty() ? 0 : marks[i]);
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "core/data_mgr.h"
 #include "minigames/parking/parking_game.h"
-#include "platform/analytics/analytics.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/placement.h"
 #include "platform/widgets/text.h"
 #include "services/ads/admob_ads.h"
+#include "services/analytics/analytics_integration.h"
 #include "town/parking_lot/cooltime.h"
 #include "town/scene_town_sky.h"
 #include "ui/input_mgr.h"
@@ -49,7 +49,7 @@ void SceneTown_ParkingLot::SetButton() {
         back->onClick.Add(*this, [this] { GoBack(); });
     btn_skipWithMana->onClick.Add(*this, [this] { GameRestartWithMana(); });
     btn_skipWithAds->onClick.Add(*this, [] {
-        Analytics::LogCustomEvent("m_ParkingGame Enter", "ParkingEnterWith_Ads", "Ads");
+        AnalyticsIntegration::SendCustomEvent("m_ParkingGame Enter", "ParkingEnterWith_Ads", "Ads");
         AdmobAds::Instance().ShowAd(eAD_TYPE::town_parkingRestartMain);
     });
     AdmobAds::Instance().OnRetryReward(eAD_TYPE::town_parkingRestartMain, *this, [this] { FinishedAds(); });

@@ -5,8 +5,12 @@
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/scene/scene.h"
+#include "services/account/account_mgr.h"
 #include "services/cloud/cloud.h"
+#include "services/promo/more_games.h"
+#include "services/promo/new_game_popup.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_mgr.h"
 #include "ui/sound_mgr.h"
 #include "ui/support_mail.h"
 
@@ -21,6 +25,7 @@ void ShowSwitch(Button& button, bool on) {
 
 void Option::Init() {
     txt_version->Set("Version : " + Device::AppVersion());
+    if (Languages::Instance().Current().code != "ko") moreGamesPopup->SetMarkOnOff();
 }
 
 void Option::SetButton() {
@@ -41,6 +46,8 @@ void Option::SetButton() {
         link.button->onClick.Add(*this, [link] { Device::Instance().OpenUrl(Settings::Text(link.setting)); });
     }
     btn_question->onClick.Add(*this, SendEmail);
+    btn_moreGames->onClick.Add(*this, [this] { PopupMgr::Instance().AddPopup(moreGamesPopup->GetNode()); });
+    btn_banner->onClick.Add(*this, [] { NewGamePopup::OpenBannerPage("Banner_Quit_Christmas"); });
     btn_quit->onClick.Add(*this, [this] { ShowPage(quit, "SaveAndLeave"); });
     btn_quitSave->onClick.Add(*this, [this] { SaveAndLeave(); });
     btn_cloudSave->onClick.Add(*this, [this] { OnClickCloud(); });
@@ -84,7 +91,8 @@ void Option::SetSwitches() {
 }
 
 void Option::SaveAndLeave() {
-    BaseData::SaveInt("TryLogin", 0);
+    // The next start signs in only if the player leaves signed in.
+    BaseData::SaveInt("TryLogin", AccountMgr::Instance().IsLogin() ? 1 : 0);
     DataMgr::Instance().Save();
     After(500ms, [] { Device::Instance().Quit(); });
 }

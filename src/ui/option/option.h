@@ -5,6 +5,7 @@
 #include "platform/widgets/text.h"
 
 class Cloud;
+class MoreGamesPopup;
 
 /// The settings popup. Its pages are shown and hidden inside it, without the stack.
 class Option : public Component {
@@ -29,6 +30,9 @@ public:
     Button* btn_question = nullptr;
     Button* btn_quit = nullptr;
     Button* btn_quitSave = nullptr;
+    Button* btn_moreGames = nullptr;
+    Button* btn_banner = nullptr;
+    MoreGamesPopup* moreGamesPopup = nullptr;
     Button* btn_cloudSave = nullptr;
     Button* btn_quitCloudSave = nullptr;
     std::vector<Link> links;

@@ -11,7 +11,7 @@ void Option::OnClickCloud() {
 void Option::CloudEvent() {
     AccountMgr& account = AccountMgr::Instance();
     if (account.IsLogin()) return SetActiveCloud();
-    account.Login(Guard([this] { SetActiveCloud(); }));
+    account.Login(Guard([this] { SetActiveCloud(); }), false);
 }
 
 void Option::SetActiveCloud() {

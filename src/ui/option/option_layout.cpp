@@ -1,6 +1,8 @@
 #include "platform/device/settings.h"
 #include "platform/widgets/placement.h"
 #include "services/cloud/cloud.h"
+#include "services/promo/more_games.h"
+#include "services/promo/new_game_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/option/option.h"
 #include "ui/support_mail.h"
@@ -42,7 +44,7 @@ std::pair<Slider*, Button*> BuildVolume(Node& page, const std::string& name, std
             &kit::Button(row, "btn_" + name, {.at = {198, 0}, .size = {120, 80}, .fontSize = 26})};
 }
 
-void BuildLinks(Option& option, Node& page) {
+void BuildLinks(Option& option, Node& page, Node& overlays) {
     Node& grid = kit::Group(page, "links", {.size = WIDE_BUTTON});
     const auto add = [&](const char* name, const char* term, const char* icon, bool shown) {
         return &kit::Button(
@@ -54,11 +56,15 @@ void BuildLinks(Option& option, Node& page) {
             {add(link.name, link.term, link.icon, !Settings::Text(link.setting).empty()), link.setting});
     }
     option.btn_question = add("btn_question", "ContactSupport", "icon/1f4e7", CanSendEmail());
+    option.moreGamesPopup = &BuildMoreGamesPopup(overlays);
+    option.btn_moreGames = add("btn_moreGames", "MoreGames", "icon/1f3ae", !option.moreGamesPopup->gameButtons.empty());
+    option.moreGamesPopup->markImages.push_back(&kit::Badge(*option.btn_moreGames->face, "mark_moreGames", {118, 22}));
+    option.btn_banner = add("btn_banner", "NewGameBanner", "icon/1f381", NewGamePopup::HasBanner());
     PlaceInGrid(grid, 2, {12, 10}, 0);
     grid.SetShown(grid.size.y > 0);
 }
 
-Node& BuildMainPage(Option& option, Node& box) {
+Node& BuildMainPage(Option& option, Node& box, Node& overlays) {
     Node& page = AddPage(box, "optionParent");
     std::tie(option.slider_bgSound, option.btn_bgSound) = BuildVolume(page, "bgSound", "Music", "ui/icons#music");
     std::tie(option.slider_effectSound, option.btn_effectSound) =
@@ -68,7 +74,7 @@ Node& BuildMainPage(Option& option, Node& box) {
         .onClick.Add(option, [&option] { option.SetLanguage(); });
     option.btn_cloudSave = &kit::Button(
         page, "btn_cloudSave", {.size = WIDE_BUTTON, .term = "Cloud", .icon = "ui/icons#cloud", .tone = Tone::Plain});
-    BuildLinks(option, page);
+    BuildLinks(option, page, overlays);
     option.btn_quit = &kit::Button(
         page, "btn_quit", {.size = WIDE_BUTTON, .term = "SaveAndLeave", .icon = "icon/1f6aa", .tone = Tone::Premium});
     option.txt_version = &kit::Label(page, "txt_version", {.size = {400, 56}, .fontSize = 22, .color = theme::LILAC});
@@ -121,7 +127,7 @@ Option& BuildOption(Node& overlays) {
                                      {.at = {58 - WIDTH / 2, -56}, .size = {52, 52}, .art = "ui/icons#settings"})
                             .GetNode();
     option.iconImage->anchor = {0.5f, 1};
-    option.optionParent = &BuildMainPage(option, dialog.box);
+    option.optionParent = &BuildMainPage(option, dialog.box, overlays);
     option.langauge = &BuildLanguagePage(option, dialog.box);
     option.quit = &BuildQuitPage(option, dialog.box);
     option.cloud = &BuildCloudPage(AddPage(dialog.box, "cloud"));

@@ -3,6 +3,7 @@
 #include "platform/base/singleton.h"
 #include "ui/popups/base_popup.h"
 
+class NewGamePopup;
 class RemainTimePopup;
 
 /// The panels through which every feature shows its messages and asks for confirmation.
@@ -28,6 +29,7 @@ public:
     BasePopup* carPopup = nullptr;
     Text* txt_carName = nullptr;
     RemainTimePopup* remainTimePopup = nullptr;
+    NewGamePopup* _newGamePopup = nullptr;
 
     /// Gives the popup on top of the stack its continuation, in place of any that it has.
     static void AddOnTouchEvent(const Owner& owner, Action handler);

@@ -1,4 +1,5 @@
 #include "mainscreen/offline/remain_time_popup.h"
+#include "services/promo/new_game_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup.h"
 
@@ -87,5 +88,6 @@ Popup& BuildPopups(Node& overlays) {
     popup.systemPopup = &BuildWaitPanel(overlays, "systemPopup");
     popup.obj_LoginPopup = &BuildWaitPanel(overlays, "obj_LoginPopup");
     popup.remainTimePopup = &BuildRemainTimePopup(overlays);
+    popup._newGamePopup = &BuildNewGamePopup(overlays);
     return popup;
 }
