@@ -68,8 +68,6 @@ void SceneMain::Welcome() {
     if (!std::exchange(data.main.introActive, true)) {
         return CartoonMgr::Instance().popupCartoon->ShowCartoon(eCARTOON::intro, 0);
     }
-    // Without a part-timer an absence earns nothing, and a popup would offer an ad to triple nothing.
-    if (data.option.HasUnpaidAwayTime() && data.CashByRemainTime() <= 0) data.option.remainTimeValue = 0;
     if (data.option.HasUnpaidAwayTime()) {
         const std::string amount = ConvertUnit::SetUnitForCash(data.CashByRemainTime());
         Popup::Instance().ShowRemainTimePopup(Tr("EarnedMoney") + "\n<color=yellow><size=50>" + amount +

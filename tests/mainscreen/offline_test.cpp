@@ -38,13 +38,6 @@ TEST_F(OfflineTest, MoreThanAMinuteEarnsAndAtMostFortyEightHours) {
     }
 }
 
-TEST_F(OfflineTest, AnAbsenceThatEarnedNothingShowsNoPopupAndIsForgotten) {
-    StartAfterIntro();
-    AlignWithASecond();
-    ReturnAfter(1h);
-    Play("expect hidden remainTimePopup\nquit\nexpect key unpaidAwayTime 0");
-}
-
 TEST_F(OfflineTest, ThePanelShowsTheBonusThatIsPaid) {
     Leave("set dollArr1 int 5");
     ReturnAfter(1h);

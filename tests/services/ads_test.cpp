@@ -48,6 +48,7 @@ TEST_F(AdsTest, WithoutAdsTheRewardComesAtOnceAndItsWaitIsSavedWithIt) {
         expect key mana 6
         away 595
         start
+        repeat 3 key back   # the earnings, their receipt and the new-game banner
         tap tab_item
         expect text btn_adMana/cover 00:0
         wait 6

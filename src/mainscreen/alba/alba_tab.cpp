@@ -35,8 +35,7 @@ void BtnAlba::SetText() {
                   NumberText(alba->currentSecondsBuff * 100) + "%\n<color=blue>" + Tr("DanceSkin") + " " +
                   Tr("PerSecondBuff2") + DataMgr::Instance().main.dataAlbaDance.GetDanceSkinTextBuff(number) +
                   "%</color>");
-    txt_hide->Set(alba->isHide ? "<color=red>" + Tr("SwitchOff") + "</color>"
-                               : "<color=green>" + Tr("SwitchOn") + "</color>");
+    txt_hide->Set(alba->isHide ? "<color=red>Off</color>" : "<color=green>On</color>");
 }
 
 void BtnAlba::SetButton() {

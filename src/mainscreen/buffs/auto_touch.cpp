@@ -1,7 +1,6 @@
 #include "mainscreen/buffs/auto_touch.h"
 
 #include "core/data_mgr.h"
-#include "platform/lang/languages.h"
 #include "services/ads/admob_ads.h"
 #include "ui/countdown.h"
 
@@ -38,7 +37,7 @@ void AutoTouch::OnBtnClick() {
 }
 
 void AutoTouch::DrawSwitch() {
-    _textOnBtn->Set(Tr(Main().isAutoTouchOn ? "SwitchOn" : "SwitchOff"));
+    _textOnBtn->Set(Main().isAutoTouchOn ? "On" : "Off");
     _imgOnBtn->color = Main().isAutoTouchOn ? Color{} : SWITCHED_OFF;
 }
 
@@ -58,6 +57,6 @@ void AutoTouch::UpdateTimeText() {
     const bool running = Main().adAutoTouchTime > 0;
     _timeText->Set(MinutesText(Main().adAutoTouchTime));
     _timeText->GetNode().SetShown(running);
-    _textOnBtn->Set(Tr(running ? "SwitchOn" : "AutoTouchCaption"));
+    _textOnBtn->Set(running ? "On" : "Auto");
     _btn->SetInteractable(!running);
 }

@@ -101,8 +101,7 @@ void SceneTown_TodayLottery::SetCartoon() {
             curState = State::getItem;
             break;
         case State::getItem:
-            // The clerk speaks here, and hands the can over rather than receiving it.
-            page.dialog = "LuckyCanThanks";
+            page.dialog = "Yeah!";
             btn_goNextPage->GetNode().Show();
             curState = State::done;
             break;
