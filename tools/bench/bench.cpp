@@ -1,18 +1,15 @@
 #include "bench/bench.h"
 
+#include <SDL.h>
 #include <sqlite3.h>
 
 #include "platform/base/strings.h"
-
-namespace {
 
 double MillisecondsOf(const Action& action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return ToSeconds(std::chrono::steady_clock::now() - start) * 1000;
 }
-
-}  // namespace
 
 void CompareWithBare(benchmark::State& state, const Action& ours, const Action& bare) {
     double oursTotal = 0, bareTotal = 0;
@@ -35,6 +32,19 @@ void MeasureOwnWork(benchmark::State& state, Player& player, const Action& eachF
         painter.Compose(Scene::Instance());
     }
     state.counters["quads"] = static_cast<double>(painter.QuadCount());
+}
+
+void WholeFrameAgainstBareSdl(benchmark::State& state, Player& player) {
+    Offscreen& screen = player.Screen();
+    const auto ours = [&] {
+        player.Wait(FRAME);
+        screen.Draw(Scene::Instance());
+    };
+    const auto bare = [&] {
+        screen.GetPainter().Submit();
+        SDL_RenderFlush(screen.Renderer());
+    };
+    CompareWithBare(state, ours, bare);
 }
 
 BareSqlite::BareSqlite(int rows) : rows(rows) {

@@ -1,0 +1,114 @@
+#include <sstream>
+
+#include "bench/bench.h"
+#include "playtest/nodes.h"
+#include "playtest/script.h"
+
+namespace {
+
+/// A screen, and the script lines that bring a game with money and a fish to spare to it.
+struct Screen {
+    const char* name;
+    std::vector<const char*> way;
+};
+
+constexpr const char* TOWN = "tap tab_town";
+constexpr const char* ENTER = "if shown enterMenu/btn_yes tap enterMenu/btn_yes";
+constexpr const char* SKIP_WELCOME = "if shown townCartoon/btn_skip tap townCartoon/btn_skip";
+
+const std::vector<Screen> SCREENS = {
+    {"TheBeggarTab", {"tap tab_beggar"}},
+    {"ThePartTimersTab", {"tap tab_alba"}},
+    {"TheAssetsTab", {"tap tab_wealth"}},
+    {"TheCompaniesTab", {"tap tab_company"}},
+    {"TheCountriesTab", {"tap tab_country"}},
+    {"TheShopTab", {"tap tab_item"}},
+    {"TheClawMachineTab", {"tap tab_doll"}},
+    {"TheDancesTab", {"tap tab_danceskin"}},
+    {"TheTownMap", {TOWN}},
+    {"TheTheatreFilm", {TOWN, "tap map_theater", ENTER, "wait 0.5", SKIP_WELCOME, "tap btn_showMovie"}},
+    {"TheAquariumTank", {TOWN, "tap map_Aquarium", ENTER, "wait 0.5", SKIP_WELCOME, "tap btn_openAquarium"}},
+    {"TheGymPractice",
+     {TOWN, "tap map_martialGym", ENTER, "wait 0.5", SKIP_WELCOME, "tap btn_training", "wait 0.5",
+      "tap martialTest/btn_gameStart"}},
+    {"TheParkRun",
+     {TOWN, "tap map_park", ENTER, "wait 0.5", SKIP_WELCOME, "tap btn_startRunning", "wait 0.5",
+      "tap RunningGame/btn_gameStart"}},
+    {"TheRiverFishing",
+     {TOWN, "tap map_River", ENTER, "wait 0.5", SKIP_WELCOME, "tap River/btn_PlayFishing", "wait 0.5",
+      "tap fishingGame/btn_PlayFishing", "wait 1", "tap btn_Cast"}},
+};
+
+/// Frames measured on each screen: three seconds, within every mini-game's play.
+constexpr int FRAMES = 180;
+
+void StartWithMoney(Player& player) {
+    player.WithStore([](Store& store) {
+        store.Set("introActive", true);
+        store.Set("cash", 1e7);
+        store.Set("RedFish", 3);
+    });
+    player.Start();
+    player.Wait(1s);
+}
+
+void Play(Player& player, const std::vector<const char*>& lines) {
+    std::ostringstream printed;
+    Script script(player, printed);
+    for (const char* line : lines) script.Run(line);
+}
+
+void GoTo(Player& player, const Screen& screen) {
+    StartWithMoney(player);
+    Play(player, screen.way);
+    player.Wait(1s);
+}
+
+void OwnWorkOn(benchmark::State& state, const Screen& screen) {
+    Player player;
+    GoTo(player, screen);
+    MeasureOwnWork(state, player);
+}
+
+void WholeFrameOn(benchmark::State& state, const Screen& screen) {
+    Player player;
+    GoTo(player, screen);
+    WholeFrameAgainstBareSdl(state, player);
+}
+
+/// From the tap that opens the screen to the frame that shows it, in a game just started; the screen's pictures are
+/// rasterised then for the first time. Only the screens opened with one tap.
+void Opening(benchmark::State& state, const Screen& screen) {
+    for (auto _ : state) {
+        Player player;
+        StartWithMoney(player);
+        player.Screen().Draw(Scene::Instance());
+        const Vec2 button = Reach(ShownNode(std::string_view(screen.way.front()).substr(4))).value();
+        state.SetIterationTime(MillisecondsOf([&] {
+                                   player.Touch(button);
+                                   player.Screen().Draw(Scene::Instance());
+                               }) /
+                               1000);
+    }
+}
+
+const bool REGISTERED = [] {
+    for (const Screen& screen : SCREENS) {
+        const std::string name = screen.name;
+        benchmark::RegisterBenchmark(("OwnWorkOn" + name).c_str(), OwnWorkOn, screen)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(FRAMES);
+        benchmark::RegisterBenchmark(("WholeFrameOn" + name).c_str(), WholeFrameOn, screen)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(FRAMES);
+        if (screen.way.size() == 1) {
+            benchmark::RegisterBenchmark(("Opening" + name).c_str(), Opening, screen)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(5);
+        }
+    }
+    return true;
+}();
+
+}  // namespace
