@@ -5,6 +5,8 @@
 #   tools/speed/launch.sh [RUNS]   (BUILD names the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/setup/setup.sh
+install_packages xvfb
 BUILD=${BUILD:-$PWD/build}
 RUNS=${1:-10}
 work=$(mktemp -d)

@@ -3,6 +3,9 @@
 # of a core that it then uses over SECONDS.   tools/speed/minimised.sh [SECONDS]   (BUILD names the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/setup/setup.sh
+# Minimising takes a window manager.
+install_packages xvfb xdotool x11-utils openbox
 BUILD=${BUILD:-$PWD/build}
 SPAN=${1:-30}
 work=$(mktemp -d)
