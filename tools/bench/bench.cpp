@@ -34,9 +34,10 @@ void MeasureOwnWork(benchmark::State& state, Player& player, const Action& eachF
     state.counters["quads"] = static_cast<double>(painter.QuadCount());
 }
 
-void WholeFrameAgainstBareSdl(benchmark::State& state, Player& player) {
+void WholeFrameAgainstBareSdl(benchmark::State& state, Player& player, const Action& eachFrame) {
     Offscreen& screen = player.Screen();
     const auto ours = [&] {
+        if (eachFrame) eachFrame();
         player.Wait(FRAME);
         screen.Draw(Scene::Instance());
     };

@@ -13,7 +13,7 @@ void CompareWithBare(benchmark::State& state, const Action& ours, const Action& 
 void MeasureOwnWork(benchmark::State& state, Player& player, const Action& eachFrame = {});
 
 /// Whole frames, each against the bare SDL loop drawing the same picture: the renderer handed the frame's list again.
-void WholeFrameAgainstBareSdl(benchmark::State& state, Player& player);
+void WholeFrameAgainstBareSdl(benchmark::State& state, Player& player, const Action& eachFrame = {});
 
 /// A database set up as the store's is, and written to with nothing in between.
 class BareSqlite {

@@ -31,12 +31,7 @@ void OwnWorkWithTwentyDancers(benchmark::State& state) {
 BENCHMARK(OwnWorkWithTwentyDancers)->Unit(benchmark::kMillisecond)->Iterations(6000);
 
 void MeasureWholeFrames(benchmark::State& state, Player& player) {
-    player.Screen().Draw(Scene::Instance());
-    for (auto _ : state) {
-        TapNowAndThen();
-        player.Wait(FRAME);
-        player.Screen().Draw(Scene::Instance());
-    }
+    WholeFrameAgainstBareSdl(state, player, TapNowAndThen);
 }
 
 void WholeFrameWithTwentyDancers(benchmark::State& state) {
