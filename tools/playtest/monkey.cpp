@@ -1,7 +1,7 @@
 #include "playtest/monkey.h"
 
 #include <random>
-#include <set>
+#include <unordered_map>
 
 #include "core/data_mgr.h"
 #include "core/game_mgr.h"
@@ -23,8 +23,8 @@ namespace {
 
 constexpr int ACTIONS_BETWEEN_ESCAPES = 50;
 constexpr int MOST_ESCAPE_STEPS = 40;
-/// Out of 4, how often a press goes to a button that has not been pressed yet, while there is one.
-constexpr int NEW_BUTTON_SHARE = 3;
+/// Out of 4, how often a press goes to the least pressed button in reach.
+constexpr int STEERED_SHARE = 3;
 
 template <class... Owners>
 bool IsAnyShown() {
@@ -123,28 +123,22 @@ private:
         }
     }
 
-    /// Mostly one that has not been pressed yet, so that a long run goes everywhere.
+    /// Mostly one of those pressed least so far, so that a long run goes everywhere.
     void PressButton(Ticks held) {
-        std::vector<Node*> fresh, known;
+        std::vector<Node*> buttons;
         ForEachShown([&](Node& node) {
-            if (node.Get<Button>()) (pressed.contains(node.Path()) ? known : fresh).push_back(&node);
+            if (node.Get<Button>()) buttons.push_back(&node);
         });
-        if (Below(4) < NEW_BUTTON_SHARE && Press(fresh, held)) return;
-        known.insert(known.end(), fresh.begin(), fresh.end());
-        Press(known, held);
-    }
-
-    bool Press(std::vector<Node*>& buttons, Ticks held) {
-        while (!buttons.empty()) {
-            std::swap(buttons[Below(static_cast<int>(buttons.size()))], buttons.back());
-            if (const auto point = Reach(*buttons.back())) {
-                pressed.insert(buttons.back()->Path());
-                player.Touch(*point, held);
-                return true;
-            }
-            buttons.pop_back();
+        std::ranges::shuffle(buttons, random);
+        if (Below(4) < STEERED_SHARE) {
+            std::ranges::stable_sort(buttons, {}, [this](const Node* node) { return presses[node->Path()]; });
         }
-        return false;
+        for (Node* button : buttons) {
+            if (const auto point = Reach(*button)) {
+                ++presses[button->Path()];
+                return player.Touch(*point, held);
+            }
+        }
     }
 
     static bool IsAtMainPanel() {
@@ -155,7 +149,7 @@ private:
 
     Player& player;
     std::mt19937 random;
-    std::set<std::string> pressed;
+    std::unordered_map<std::string, int> presses;
 };
 
 }  // namespace
