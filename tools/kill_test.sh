@@ -14,6 +14,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 playtest() { "$build/playtest" --data-dir "$data" "$@"; }
+# value KEY DEFAULT: from the last save read; a key not written yet holds the game's default.
+value() { local v=${key[$1]}; echo "${v/none/$2}"; }
 seconds_of() { date -u -d "${1//\//-}" +%s; }
 
 # The house's points: the ten to start with, those of the items held and the donations', against those unspent and spent.
@@ -62,20 +64,19 @@ for ((cut = 1; cut <= cuts; ++cut)); do
     save=$(read_save) || fail "the save does not open: $save"
     declare -A key=()
     while IFS=': ' read -r name value; do key[$name]=$value; done <<<"$save"
-    awk -v c="${key[cash]}" 'BEGIN { exit !(c + 0 == c && c >= 0) }' || fail "cash is ${key[cash]}"
-    ((key[mana] >= 0 && key[goldmana] >= 0)) || fail "mana ${key[mana]}, gold mana ${key[goldmana]}"
+    awk -v c="$(value cash 0)" 'BEGIN { exit !(c + 0 == c && c >= 0) }' || fail "cash is ${key[cash]}"
+    (($(value mana 0) >= 0 && $(value goldmana 0) >= 0)) || fail "mana ${key[mana]}, gold mana ${key[goldmana]}"
 
-    earned=10
+    earned=$((10 + $(value donatePoint 0)))
     for i in $(seq 0 38); do
-        n=${key[beggarItemCount$i]/none/0}
+        n=$(value "beggarItemCount$i" 0)
         earned=$((earned + n * (n + 1) / 2))
     done
-    earned=$((earned + ${key[donatePoint]/none/0}))
-    points=$((${key[extraPoint]} + ${key[tabBuffPoint]/none/0} + ${key[secondsBuffPoint]/none/0} + ${key[rewardBuffPoint]/none/0}))
+    points=$(($(value extraPoint 10) + $(value tabBuffPoint 0) + $(value secondsBuffPoint 0) + $(value rewardBuffPoint 0)))
     ((points == earned)) || fail "the stat points are $points of $earned"
 
     end=$(seconds_of "${key[endTime]}")
-    unpaid=${key[unpaidAwayTime]/none/0}
+    unpaid=$(value unpaidAwayTime 0)
     unpaid=${unpaid%.*}
     ((unpaid >= last_unpaid)) || fail "the away time owed fell from $last_unpaid to $unpaid"
     # "endTime" keeps whole seconds, so that each launch may count up to a second more.
