@@ -13,7 +13,7 @@ build=${2:-build}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-playtest() { "$build/playtest" --data-dir "$data" "$@"; }
+playtest() { "$build/playtest" --data-dir "$data"; }
 # value KEY DEFAULT: from the last save read; a key not written yet holds the game's default.
 value() { local v=${key[$1]}; echo "${v/none/$2}"; }
 seconds_of() { date -u -d "${1//\//-}" +%s; }
