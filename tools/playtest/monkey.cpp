@@ -125,17 +125,21 @@ private:
 
     /// Mostly one of those pressed least so far, so that a long run goes everywhere.
     void PressButton(Ticks held) {
-        std::vector<Node*> buttons;
+        struct Candidate {
+            Node* node;
+            int* presses;
+        };
+        std::vector<Candidate> buttons;
         ForEachShown([&](Node& node) {
-            if (node.Get<Button>()) buttons.push_back(&node);
+            if (node.Get<Button>()) buttons.push_back({&node, &presses[node.Path()]});
         });
         std::ranges::shuffle(buttons, random);
         if (Below(4) < STEERED_SHARE) {
-            std::ranges::stable_sort(buttons, {}, [this](const Node* node) { return presses[node->Path()]; });
+            std::ranges::stable_sort(buttons, {}, [](const Candidate& button) { return *button.presses; });
         }
-        for (Node* button : buttons) {
-            if (const auto point = Reach(*button)) {
-                ++presses[button->Path()];
+        for (const Candidate& button : buttons) {
+            if (const auto point = Reach(*button.node)) {
+                ++*button.presses;
                 return player.Touch(*point, held);
             }
         }
