@@ -6,6 +6,7 @@
 #include "minigames/driving/drive_traffic.h"
 #include "minigames/driving/driving_layout.h"
 #include "platform/base/strings.h"
+#include "platform/widgets/image.h"
 #include "town/town_visit.h"
 #include "ui/input_mgr.h"
 #include "ui/sound_mgr.h"
@@ -193,6 +194,33 @@ TEST_F(DrivingTest, APlayerWhoWatchesTheRoadClearsTheFirstAndTheLastRoads) {
     Play("expect shown _MissionClearPopup\nexpect text _CurrentDisTance 100.0km");
     EXPECT_GT(Run()._carCtrl->_CoinScore, 0);
     Play("tap btn_MissionClearCheck\nexpect shown _driveSelectPopup\nkill\nexpect key LocationOpenState1 1");
+}
+
+// Cars, coins and the road move in every frame, although the physics steps are longer than frames.
+TEST_F(DrivingTest, TrafficCoinsAndTheRoadGlideFromFrameToFrame) {
+    Open();
+    StartRun(0);
+    // The first car or coin of the pools that is on the road, waiting for one to come.
+    auto comes = [this](const auto& pools) {
+        for (int wait = 0; wait < 40; ++wait, Play("wait 0.25")) {
+            for (const auto* pool : pools()) {
+                for (Node* thing : *pool) {
+                    if (thing->IsShown() && thing->WorldPosition().y < 500) return thing;
+                }
+            }
+        }
+        throw PlayError("nothing came down the road");
+    };
+    Node* car = comes([this] {
+        std::vector<const std::array<Node*, Spawner::POOL>*> lanes;
+        for (const Spawner* lane : Run()._SpawnerObj) lanes.push_back(&lane->m_InGameCar);
+        return lanes;
+    });
+    ExpectGlides("a car", [car] { return car->WorldPosition().y; });
+    Node* coin = comes([this] { return std::vector{&Run()._CoinSpawner->m_InCoin}; });
+    ExpectGlides("a coin", [coin] { return coin->WorldPosition().y; });
+    ExpectGlides(
+        "the road", [this] { return Run()._RoadMover->bg->scroll.y; }, 12, 1);
 }
 
 TEST_F(DrivingTest, APlayerWhoDoesNothingLoses) {

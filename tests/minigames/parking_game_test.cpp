@@ -97,6 +97,16 @@ protected:
 
 }  // namespace
 
+// The car moves in every frame, although the physics steps that push it are longer than frames.
+TEST_F(ParkingGameTest, TheCarGlidesFromFrameToFrame) {
+    Open({0});
+    Node& car = Car();
+    Keys(true, false, false, false);
+    player.Wait(300ms);
+    ExpectGlides(
+        "the car", [&car] { return car.WorldPosition().y; }, 8);
+}
+
 TEST_F(ParkingGameTest, AKeyboardPlayerParksFiveCarsEachWithinItsMinute) {
     Open({0, 1, 2, 3, 4});
     EXPECT_TRUE(SoundMgr::Instance().CompareCurrentBGSound(eBG_SOUND::Parking));
@@ -112,6 +122,25 @@ TEST_F(ParkingGameTest, AKeyboardPlayerParksFiveCarsEachWithinItsMinute) {
     EXPECT_EQ(slots.size(), 5U) << "no slot is lit twice in a game";
     EXPECT_GT(Record().Bestscore, 5 * 50);
     Play("tap GameFinishPopup/btn_leave\nwait 0.5\nexpect shown map_ParkingLot\nexpect hidden ParkingLot");
+}
+
+// Every one of the ten slots can be driven into: the cars after the first of each game are sent to slots not
+// parked in yet, and another game is bought until all ten have been.
+TEST_F(ParkingGameTest, EverySlotCanBeParkedIn) {
+    Open({0, 1, 2, 3, 4}, "set mana int 5");
+    AlphaBox& blinker = *ShownNode("m_alphaBox").Get<AlphaBox>();
+    std::set<int> parked;
+    for (int game = 0; game < 5 && parked.size() < AlphaBox::AlphaBoxCount; ++game) {
+        if (game > 0) Play("tap GameFinishPopup/btn_restartWithMana\nexpect hidden GameFinishPopup");
+        for (int car = 1; car <= 5; ++car) {
+            parked.insert(blinker._currentidx);
+            std::ranges::stable_partition(blinker.c_idx, [&](int slot) { return !parked.contains(slot); });
+            EXPECT_LT(ParkOne(), 60) << "slot " << blinker._currentidx;
+            if (car < 5) Play("tap btn_defaultPopup_2Yes");
+        }
+        Play("expect text GameFinishPopup Every car parked");
+    }
+    EXPECT_EQ(parked.size(), 10U);
 }
 
 TEST_F(ParkingGameTest, APlayerWhoDoesNothingLosesWhenTheMinuteIsUp) {
@@ -175,3 +204,37 @@ TEST_F(ParkingGameTest, TheButtonsDriveWhileHeldAndTheWheelTurnsOnlyOnTheMove) {
     Input::Instance().SetKey(Key::Right, false);
     EXPECT_LT(car.rotation, -20);
 }
+
+// The wheel turns a car that sets off from rest only as it gathers speed, so it does not spin on the spot.
+TEST_F(ParkingGameTest, TheWheelTurnsMoreAsTheCarGathersSpeed) {
+    Open({3});
+    Node& car = Car();
+    for (int frame = 0; frame < 6; ++frame) Keys(true, false, false, true);
+    const float setOff = car.rotation;
+    for (int frame = 0; frame < 6; ++frame) Keys(true, false, false, true);
+    Keys(false, false, false, false);
+    EXPECT_LT(setOff, 0);
+    EXPECT_LT(car.rotation - setOff, 2 * setOff);
+}
+
+namespace {
+
+class ParkingTextsTest : public ParkingGameTest, public testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+// The popups between cars and at the end, the wait and the note about mana fit their texts in every language.
+TEST_P(ParkingTextsTest, EveryPopupOfAGameFitsItsTexts) {
+    Open({0, 2, 4}, "set language string " + std::string(GetParam()) + "\nset mana int 0\nset bestscore int 999");
+    ParkOne();
+    Play("wait 0.5\nexpect shown defaultPopup_2\ntap btn_defaultPopup_2Yes");
+    ParkOne();
+    Play("wait 0.5\ntap btn_defaultPopup_2Yes\nwait 61\nexpect shown GameFinishPopup");
+    Play("tap GameFinishPopup/btn_restartWithMana\nwait 0.5\nexpect shown defaultPopup\ntap btn_defaultPopupYes");
+    Play("tap GameFinishPopup/btn_leave\nwait 0.5");
+    Enter("ParkingLot");
+    Play("tap btn_parking\nwait 0.5\nexpect shown m_RemainTimeParking\ntap btn_skipWithMana\nwait 0.5");
+    Play("expect shown defaultPopup");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ParkingTextsTest, testing::Values("en", "ko", "ja", "zh-Hans", "zh-Hant"));

@@ -3,6 +3,7 @@
 #include "core/data_mgr.h"
 #include "platform/physics/physics.h"
 #include "platform/store/store.h"
+#include "platform/widgets/image.h"
 #include "town/town_visit.h"
 #include "ui/input_mgr.h"
 #include "ui/sound_mgr.h"
@@ -139,6 +140,20 @@ TEST_F(RunningGameTest, ASecondPressInMidAirDoesNothing) {
     EXPECT_LT(Game().rigidBody->Velocity().y, rising);
     Play("wait 1.2\ntap RunningGame/btn_jump\nwait 0.05");
     EXPECT_GT(Game().rigidBody->Velocity().y, 0) << "a landed runner jumps again";
+}
+
+// The hurdles and the ground move in every frame, and so does the figure in the air, whose jump is physics.
+TEST_F(RunningGameTest, HurdlesGroundAndTheFigureGlideFromFrameToFrame) {
+    OpenRunner();
+    Play("tap RunningGame/btn_gameStart\nwait 1.5");
+    ASSERT_FALSE(Game().hurdleList.empty());
+    Node* hurdle = Game().hurdleList.back();
+    ExpectGlides("a hurdle", [hurdle] { return hurdle->WorldPosition().x; });
+    ExpectGlides(
+        "the ground", [] { return Game().bg->scroll.x; }, 12, 1);
+    Play("tap RunningGame/btn_jump");
+    ExpectGlides(
+        "the figure", [] { return Game().character->WorldPosition().y; }, 6);
 }
 
 TEST_F(RunningGameTest, APlayerWhoJumpsInTimeRunsAHundredMetres) {

@@ -27,21 +27,22 @@ protected:
 
     static int Count() { return Game().score; }
 
-    /// Drags each hanging thing over the top of the pile and drops it, waiting for it to settle, until the count
-    /// reaches the goal or the game ends.
+    /// A careful player: he lays each tall thing on its side, three turns of thirty degrees, drags it over the top of
+    /// the pile, drops it and waits for the pile to settle, until the count reaches the goal or the game ends.
     void StackTo(int goal) {
         for (int round = 0; round < goal + 5 && Count() < goal && !Matches("result").front()->IsShown(); ++round) {
             const int before = Count();
+            if (const Rect hanging = Things().back(); hanging.Size().y > hanging.Size().x * 1.1f) {
+                Play("repeat 3 tap ssahUI/btn_rotate");
+            }
             std::vector<Rect> things = Things();
             const Rect hanging = things.back();
             things.pop_back();
-            float aim = 0;
-            float top = -1e9;
+            float aim = ShownNode("image_plinth").CanvasRect().Centre().x;
+            float top = -1e9f;
             for (const Rect& thing : things) {
                 if (thing.max.y > top) top = thing.max.y, aim = thing.Centre().x;
             }
-            // What stands tall is laid on its side, three turns of thirty degrees.
-            if (hanging.Size().y > hanging.Size().x * 1.1f) Play("repeat 3 tap ssahUI/btn_rotate");
             const Vec2 from{0, 0};
             player.Drag(from, from + Vec2{aim - hanging.Centre().x, 0}, 500ms);
             Play("tap ssahUI/btn_down");
@@ -55,20 +56,25 @@ protected:
 
 }  // namespace
 
-// A persistent player: he drops each thing over the top of the pile, laying tall ones down, and buys another game
-// with mana until a pile reaches ten.
-TEST_F(SsahTest, APlayerStacksTenThingsAndTheCameraRises) {
-    OpenHall("set mana int 30");
+// A dropped thing falls in every frame, although the physics steps are longer than frames.
+TEST_F(SsahTest, AFallingThingGlidesFromFrameToFrame) {
+    OpenHall();
+    Play("tap btn_gamePlay");
+    const Node* thing = Game().curObject;
+    Play("tap ssahUI/btn_down\nwait 0.4");
+    ExpectGlides(
+        "a falling thing", [thing] { return thing->WorldPosition().y; }, 8);
+}
+
+// A careful player stacks ten things in one game, and the view rises with the pile.
+TEST_F(SsahTest, ACarefulPlayerStacksTenThingsInOneGameAndTheCameraRises) {
+    OpenHall();
     Play("expect text txt_bestscore Best: 0\ntap btn_gamePlay\nexpect hidden menuTitleBar\nexpect hidden ssahMain");
     EXPECT_TRUE(Playing(eBG_SOUND::Ssah));
     const float plinth = ShownNode("image_plinth").CanvasRect().max.y;
     StackTo(10);
-    for (int games = 1; Count() < 10 && games < 12; ++games) {
-        Play("expect shown result\ntap btn_retryWithMana\nexpect hidden result");
-        EXPECT_EQ(Count(), 0);
-        StackTo(10);
-    }
-    ASSERT_GE(Count(), 10);
+    ASSERT_EQ(Count(), 10);
+    Play("expect hidden result");
     EXPECT_LT(ShownNode("image_plinth").CanvasRect().max.y, plinth - 100) << "the view rose with the pile";
     Play("expect text ssahUI/txt_score 10");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "playtest/nodes.h"
@@ -20,6 +21,10 @@ protected:
     static std::string Read(std::string_view query) { return TextOf(ShownNode(query)); }
     /// How often the analytics log holds this event.
     int Logged(std::string_view event) const;
+    /// Watches a value for some frames and expects it to move the same way by about the same amount in each: a thing
+    /// that moves by physics steps alone would stand still in some frames and jump in others. A value that wraps
+    /// around, such as a picture's scroll, gives its period.
+    void ExpectGlides(std::string_view what, const std::function<float()>& value, int frames = 12, float period = 0);
 
     Player player;
 

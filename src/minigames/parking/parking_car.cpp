@@ -1,6 +1,8 @@
 #include "minigames/parking/parking_car.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -36,12 +38,13 @@ int ParkingCarCtrl::Wheel() const {
 
 void ParkingCarCtrl::FixedUpdate() {
     if (!controllerEnabled) return;
-    const float radians = GetNode().rotation * 3.14159265f / 180;
+    const float radians = GetNode().rotation * std::numbers::pi_v<float> / 180;
     const Vec2 up{-std::sin(radians), std::cos(radians)};
     const Vec2 velocity = body->Velocity();
     const float along = velocity.x * up.x + velocity.y * up.y;
     const int pedal = Pedal();
     body->SetVelocity((up * along + (velocity - up * along) * SLIDE) * (pedal == 0 ? ROLL : 1));
-    body->SetAngularVelocity(pedal == 0 ? 0 : static_cast<float>(Wheel()) * rotatepower);
+    const float grip = std::min(std::abs(along) / FULL_TURN_SPEED, 1.f);
+    body->SetAngularVelocity(pedal == 0 ? 0 : static_cast<float>(Wheel()) * rotatepower * grip);
     if (pedal != 0) body->AddForce(up * (speed * static_cast<float>(pedal)));
 }

@@ -4,8 +4,8 @@
 
 class Body;
 
-/// One of the player's cars on the lot, driven by the four buttons or the arrow keys. It turns only while it moves
-/// forward or back, and its tyres keep it from sliding sideways.
+/// One of the player's cars on the lot, driven by the four buttons or the arrow keys. It turns only while it is driven
+/// and moves, and its tyres keep it from sliding sideways.
 class ParkingCarCtrl : public Component {
 public:
     /// Pushing force, in mass times units a second squared.
@@ -17,6 +17,9 @@ public:
     /// How much speed each step keeps with the pedal let go: the car rolls to a stop within about a third of its
     /// length.
     static constexpr float ROLL = 0.85f;
+    /// Units a second from which the wheel turns the car at its full rate; slower, it turns less, and not at all
+    /// when the car is held against something.
+    static constexpr float FULL_TURN_SPEED = 60;
 
     Body* body = nullptr;
     /// 0 none, 1 forward, 2 back.

@@ -27,10 +27,11 @@ constexpr float RAISE_DONE = 0.01f;
 /// The view reaches its full width after two seconds and holds it for two more.
 constexpr float ZOOM_RATE = 0.5f;
 constexpr float ZOOM_END = 2;
-/// Grippy, slow to roll, and falling softly enough that a careful pile holds.
-constexpr float FRICTION = 1;
+/// Grippy, falling softly, and slow to roll or tip, so that a pile of careful drops holds and a thing that lands on a
+/// slope leans rather than tumbles off.
+constexpr float FRICTION = 2;
 constexpr float DRAG = 2;
-constexpr float ANGULAR_DRAG = 4;
+constexpr float ANGULAR_DRAG = 20;
 
 /// The canvas height at a share of the screen from its bottom.
 float ScreenY(float share) {
