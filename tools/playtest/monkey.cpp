@@ -117,8 +117,9 @@ private:
     void ChangeLanguage() {
         const std::string language = "btn_" + std::string(LANGUAGES[Below(LANGUAGES.size())].code);
         for (const std::string& name : {std::string("btn_option"), std::string("btn_language"), language}) {
-            const auto point = Reachable(name);
-            if (!point || !player.IsRunning()) return;
+            // A tap may have closed the game.
+            const auto point = player.IsRunning() ? Reachable(name) : std::nullopt;
+            if (!point) return;
             player.Touch(*point);
         }
     }
