@@ -18,10 +18,12 @@ TEST_F(PlaytestTest, WhatDoesNotHoldFails) {
                              "expect key mana 6", "text face", "set mana int 1", "wait soon", "dance"}) {
         EXPECT_THROW(Play(line), PlayError) << line;
     }
-    UIMgr::Instance().txt_mana->Set(Tr("NoSuchTerm"));
+    // A shown text fails on a term that is missing, on a glyph that the font lacks and on a box that it overflows.
+    UIMgr::Instance().txt_mana->Set(Tr("NoSuchTerm") + "\U0001F96B");
     EXPECT_THAT([&] { Play("wait 0"); },
-                testing::ThrowsMessage<PlayError>(
-                    testing::AllOf(testing::HasSubstr("missing term NoSuchTerm"), testing::HasSubstr("does not fit"))));
+                testing::ThrowsMessage<PlayError>(testing::AllOf(testing::HasSubstr("missing term NoSuchTerm"),
+                                                                 testing::HasSubstr("the font lacks U+1F96B"),
+                                                                 testing::HasSubstr("does not fit"))));
 }
 
 // What comes by chance is played only when it came; the condition's node must exist.

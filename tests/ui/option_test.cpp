@@ -45,11 +45,34 @@ TEST_F(OptionTest, TheDrivingTrackPlaysAtHalfTheMusicVolumeHoweverOftenItStarts)
 }
 
 TEST_F(OptionTest, ALinkIsOfferedOnlyWhenItIsSet) {
-    UseSettings(R"({"rateUrl": "https://example.org/rate", "supportAddress": "help@example.org"})");
     StartAfterIntro();
-    Play("tap btn_option\nwait 0.3\nexpect hidden btn_youtube\ntap btn_evaluation\ntap option/btn_question");
+    Play(R"(
+        tap btn_option
+        wait 0.3
+        expect hidden btn_evaluation
+        expect hidden btn_facebook
+        expect hidden btn_youtube
+        expect hidden btn_twitter
+        expect hidden option/btn_question
+        quit
+    )");
+
+    UseSettings(R"({"rateUrl": "https://example.org/rate", "communityUrl": "https://example.org/community",
+                    "videosUrl": "https://example.org/videos", "newsUrl": "https://example.org/news",
+                    "supportAddress": "help@example.org"})");
+    Play(R"(
+        start
+        tap btn_option
+        wait 0.3
+        tap btn_evaluation
+        tap btn_facebook
+        tap btn_youtube
+        tap btn_twitter
+        tap option/btn_question
+    )");
     EXPECT_THAT(player.device.openedLinks,
-                testing::ElementsAre("https://example.org/rate",
+                testing::ElementsAre("https://example.org/rate", "https://example.org/community",
+                                     "https://example.org/videos", "https://example.org/news",
                                      "mailto:help@example.org?subject=%5BPellwick%5D&body=-%20Version%3A" +
                                          Device::AppVersion() +
                                          "%0A-%20Device%20Model%3AVirtual%20phone%0A-%20OS%3AVirtual%20OS%0APlease%"

@@ -53,13 +53,13 @@ configure() {
 # fuzz_briefly SECONDS: builds the fuzz targets with clang and runs each for that long, where clang is present.
 fuzz_briefly() {
     command -v clang++-14 >/dev/null || return 0
-    [[ -f build/fuzz/build.ninja ]] ||
-        cmake -S tools/fuzz -B build/fuzz -G Ninja --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++-14
-    cmake --build build/fuzz
+    [[ -f build/fuzzer/build.ninja ]] ||
+        cmake -S . -B build/fuzzer -G Ninja --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++-14 -DPELLWICK_FUZZ=ON
+    cmake --build build/fuzzer --target cloud_snapshot
     local corpus
     corpus=$(mktemp -d)
-    build/fuzz/cloud_snapshot -max_total_time="$1" -max_len=8192 -dict=tools/fuzz/cloud_snapshot.dict \
-        -artifact_prefix=build/fuzz/ \
+    build/fuzzer/cloud_snapshot -max_total_time="$1" -max_len=8192 -dict=tools/fuzz/cloud_snapshot.dict \
+        -artifact_prefix=build/fuzzer/ \
         "$corpus" tools/fuzz/seeds 2>&1 | tail -n 2
     rm -rf "$corpus"
 }

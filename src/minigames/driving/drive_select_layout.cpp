@@ -75,7 +75,7 @@ void BuildLocationList(DriveGameMgr& mgr) {
         &kit::Label(box, "ScoreSum", {.at = {-70, -440}, .size = {360, 56}, .fontSize = 32, .align = Align::Right});
     mgr.ScoreSumV =
         &kit::Label(box, "ScoreSumV",
-                    {.at = {180, -440}, .size = {140, 56}, .fontSize = 36, .color = theme::GOLD, .align = Align::Left});
+                    {.at = {192, -440}, .size = {140, 56}, .fontSize = 36, .color = theme::GOLD, .align = Align::Left});
 }
 
 void BuildStartPopup(DriveGameMgr& mgr) {

@@ -189,7 +189,7 @@ void RunningGame::GameOver() {
     if (isNewBestScore) {
         Best() = score;
         txt_newBest->GetNode().Show();
-        Popup::Instance().ShowDefaultPopup(theme::CASH, "<color=yellow>" + reward + "\n<size=50>X2" +
+        Popup::Instance().ShowDefaultPopup(theme::CASH, "<color=yellow>" + reward + "\n<size=50>X2 " +
                                                             Tr("(BestScoreBonus)") + "\n= <color=orange>" +
                                                             ConvertUnit::SetUnitForCash(score * 2 * perTap) +
                                                             Tr("GetReward") + "</color></size></color>");

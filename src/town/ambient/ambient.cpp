@@ -15,7 +15,6 @@ constexpr Vec2 RABBIT_HOME{1100, 240};
 constexpr Vec2 RABBIT_CARROT{815, 240};
 constexpr Vec2 CAT_START{1400, 108};
 constexpr Vec2 CAT_END{550, 108};
-constexpr Vec2 DOG_AWAY{-1000, 1000};
 
 /// Half of the time the actor stays away.
 bool Appears() {

@@ -33,8 +33,15 @@ void BuildShopItem(ShopItem& item, Node& row, Vec2 pictureSize) {
     item.txt_btnGold = &kit::LabelOf(*item.btn_buyGold);
     item.txt_btnMana = &kit::LabelOf(*item.btn_buyMana);
 
+    // The cover shows what is bought, or the lock, as large as the row's own picture and in its place.
     const kit::CoverParts cover = kit::Cover(row, "image_lock", theme::LOCK, 30);
     item.image_lock = cover.node.Get<Image>();
     item.txt_lock = &cover.text;
-    item.image_lockIcon = cover.node.Find("icon")->Get<Image>();
+    Node& coverIcon = *cover.node.Find("icon");
+    coverIcon.position = {pictureX, 4};
+    coverIcon.size = pictureSize;
+    item.image_lockIcon = coverIcon.Get<Image>();
+    Node& coverText = cover.text.GetNode();
+    coverText.position.x = (textLeft + right) / 2;
+    coverText.size.x = right - textLeft;
 }

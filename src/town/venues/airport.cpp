@@ -16,7 +16,8 @@
 namespace {
 
 constexpr std::array<const char*, 4> SCRIPT{"AirportDialog1", "AirportDialog1-1", "AirportDialog2", "AirportDialog3"};
-constexpr Color SILHOUETTE{0, 0, 0, 1};
+// A photo still developing: the place shows dimly, so that a full-bleed backdrop is no black box.
+constexpr Color SILHOUETTE{0.36f, 0.3f, 0.48f, 1};
 
 }  // namespace
 

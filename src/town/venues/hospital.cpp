@@ -12,9 +12,9 @@ struct ScriptPage {
     const char* dialog;
 };
 constexpr std::array<ScriptPage, 4> SCRIPT{{
-    {"", "Nurse", "HospitalDialog_Nurse0"},
+    {"etc_7", "Nurse", "HospitalDialog_Nurse0"},
     {"beggar_0", "BossBeggar", "HospitalDialog_Beggar0"},
-    {"", "Nurse", "HospitalDialog_Nurse1"},
+    {"etc_7", "Nurse", "HospitalDialog_Nurse1"},
     {"beggar_0", "BossBeggar", "HospitalDialog_Beggar1"},
 }};
 

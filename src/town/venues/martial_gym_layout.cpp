@@ -46,13 +46,14 @@ void BuildBeltShelf(SceneTown_MartialGym& gym) {
 
 void BuildResult(SceneTown_MartialGym& gym) {
     Image& bg = kit::Panel(gym.GetNode(), "martialGymParent",
-                           {.at = {0, -64}, .size = {580, 104}, .color = theme::CREAM, .shown = false});
+                           {.at = {0, -42}, .size = {580, 72}, .color = theme::CREAM, .shown = false});
     gym.martialGymParent = &bg.GetNode();
     gym.contents.push_back(gym.martialGymParent);
+    // Between the black belt's chin and the controls' row.
     gym.txt_attendNum = &kit::Label(bg.GetNode(), "txt_attendNum",
-                                    {.at = {0, 22}, .size = {540, 44}, .fontSize = 30, .color = theme::INK});
+                                    {.at = {0, 16}, .size = {540, 36}, .fontSize = 28, .color = theme::INK});
     gym.txt_remainNum = &kit::Label(bg.GetNode(), "txt_remainNum",
-                                    {.at = {0, -24}, .size = {540, 40}, .fontSize = 26, .color = theme::VIOLET});
+                                    {.at = {0, -18}, .size = {540, 32}, .fontSize = 24, .color = theme::VIOLET});
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ void BuildLibrary(SceneTown& town) {
     library.txt_title = &kit::Label(
         book, "txt_title", {.at = {-140, 60}, .size = {220, 180}, .fontSize = 32, .color = theme::INK, .wrap = true});
     library.txt_page1 = &kit::Label(book, "txt_page1",
-                                    {.at = {146, 10},
-                                     .size = {236, 330},
+                                    {.at = {146, 5},
+                                     .size = {236, 300},
                                      .fontSize = 19,
                                      .color = theme::INK,
                                      .align = Align::Left,

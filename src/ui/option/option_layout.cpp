@@ -110,7 +110,7 @@ Node& BuildQuitPage(Option& option, Node& box) {
                                             {.at = {0, -266},
                                              .size = {552, 80},
                                              .term = "SaveToCloudFirst",
-                                             .icon = "ui/icons#cloudUp",
+                                             .icon = "ui/icons#cloud",
                                              .tone = Tone::Plain,
                                              .fontSize = 26});
     return page;

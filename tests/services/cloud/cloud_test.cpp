@@ -11,6 +11,7 @@
 #include "services/cloud/cloud_parser.h"
 #include "support/game_test.h"
 #include "ui/input_mgr.h"
+#include "ui/popups/popup.h"
 
 namespace {
 
@@ -173,6 +174,33 @@ TEST_F(CloudTest, ALoadOfWhatIsNoSnapshotSaysSoAndLeavesTheGameAsItWas) {
     EXPECT_THAT(GameLog(), testing::Not(testing::HasSubstr("not for the log")));
     Play(BACK_OUT);
     Play("kill\nexpect key mana 41");
+}
+
+TEST_F(CloudTest, EachOperationClosesItsOwnWaitThoughAMessageCameInBetween) {
+    StartAfterIntro();
+    Play(OPEN_THE_PAGE);
+    Play(SAVE);
+    Play(BACK_OUT);
+    const struct {
+        std::string_view operation;
+        std::set<SlotFolder::Step> failing;
+        std::string_view ended;
+    } cases[] = {
+        {"", {}, "cloud/txt_lastSavedTime Last saved (UTC+9):"},
+        {"tap cloud/btn_save\ntap btn_usePopupYes", {}, "defaultPopup Saved to the cloud."},
+        {"tap cloud/btn_load\ntap btn_usePopupYes", {SlotFolder::Step::Read}, "defaultPopup Nothing could be loaded"},
+    };
+    for (const auto& each : cases) {
+        Play("tap 0 300\ntap btn_option\ntap btn_cloudSave");
+        if (!each.operation.empty()) Play("wait 0.1\n" + std::string(each.operation));
+        Slots().failing = each.failing;
+        Play("expect shown systemPopup");
+        Popup::Instance().ShowTextPopup("A message of its own");
+        Play("wait 0.1\nexpect hidden systemPopup\nexpect shown textPopup\nexpect text " + std::string(each.ended));
+        EXPECT_FALSE(InputMgr::Instance().bSaving) << each.operation;
+        Play("if shown defaultPopup key back\nkey back\nkey back\nexpect hidden option");
+        Slots().failing.clear();
+    }
 }
 
 TEST_F(CloudTest, EachSlotStepFailingInTurnLeavesTheBackKeyWorkingAndTheSlotIntact) {

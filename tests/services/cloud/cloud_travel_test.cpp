@@ -32,7 +32,6 @@ const std::vector<std::string> AS_IN_A_NEW_GAME{"isFirstCloudSaveAfterGoldManaAd
                                                 "adAutoTouchTime",
                                                 "isAutoTouchOn",
                                                 "startTime",
-                                                "isBuyAllDance",
                                                 "d_DeviceLanguage",
                                                 "d_DeviceLanguageisDefault",
                                                 "lastPlayTime",

@@ -102,8 +102,8 @@ void FillCollections(CloudParserData& d) {
     d.dollArr = {12, 30, 45, 60, 99};
     d.FishesCount = Series<int>(DataFish::FishesCount, [](int i) { return 31 + 7 * i; });
     d.MadeFoodCount = 8;
-    d.d_CheckItBuyDance1 = Series<bool>(DataAlbaDance::ALBADANCE_COUNT, [](int i) { return i % 2 == 0; });
-    d.d_CheckItBuyDance2 = Series<bool>(DataAlbaDance::ALBADANCE_COUNT, [](int i) { return i % 3 == 0; });
+    // Every skin bought, so that the snapshot says so too.
+    d.d_CheckItBuyDance1 = d.d_CheckItBuyDance2 = std::vector<bool>(DataAlbaDance::ALBADANCE_COUNT, true);
     d.d_CheckItUsedDance =
         Series<int>(DataAlbaDance::ALBADANCE_COUNT, [](int i) { return i % 3 == 0 ? 2 : int(i % 2 == 0); });
     d.d_TotalPlay = 50;
