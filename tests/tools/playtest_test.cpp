@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "core/data_mgr.h"
 #include "platform/widgets/text.h"
 #include "support/game_test.h"
 #include "support/process.h"
+#include "ui/input_mgr.h"
 #include "ui/ui_mgr.h"
 
 using PlaytestTest = GameTest;
@@ -35,6 +37,26 @@ TEST_F(PlaytestTest, AConditionRunsItsCommandOnlyWhileItsNodeIsShown) {
     }
 }
 
+// Random play stops at the first action after which the game holds a state that no player could have brought about.
+TEST_F(PlaytestTest, TheMonkeyFindsEachBrokenInvariant) {
+    struct Case {
+        const char* broken;
+        std::function<void()> breakIt;
+    };
+    const Case cases[] = {
+        {"a currency is negative or NaN", [] { DataMgr::Instance().goldmana = -1; }},
+        {"the house's stat points do not add up", [] { ++DataMgr::Instance().town.dataHouse.tabBuffPoint; }},
+        {"the mini-game flag is set with no mini-game shown", [] { InputMgr::Instance().isMiniGame = true; }},
+        {"the saving flag is set with nothing being saved", [] { InputMgr::Instance().bSaving = true; }},
+    };
+    Play("set introActive bool true\nstart");
+    for (const Case& each : cases) {
+        each.breakIt();
+        EXPECT_THAT([&] { Play("monkey 1"); }, testing::ThrowsMessage<PlayError>(testing::HasSubstr(each.broken)));
+        Play("kill\nstart");
+    }
+}
+
 TEST(PlaytestProgramTest, PrintsAnswersRepeatsItselfAndNamesTheFailingLine) {
     const TempFolder folder;
     std::ofstream(folder / "script") << "set cash double 1e9\nstart\ntext txt_cash\nget nothing\nmonkey 200\nquit\nget "
@@ -45,7 +67,9 @@ TEST(PlaytestProgramTest, PrintsAnswersRepeatsItselfAndNamesTheFailingLine) {
         return playtest.Output();
     };
     const std::string output = run();
-    EXPECT_THAT(output, testing::StartsWith("txt_cash: 10億円\nnothing: none\ncash: "));
+    EXPECT_THAT(output, testing::StartsWith("txt_cash: 10億円\nnothing: none\nmonkey: shown "));
+    EXPECT_THAT(output, testing::HasSubstr(" screens; never "));
+    EXPECT_THAT(output, testing::HasSubstr("\ncash: "));
     EXPECT_THAT(output, testing::ContainsRegex("script:8: expect key mana -1: mana is [0-9]+\n$"));
     EXPECT_EQ(run(), output);
 }

@@ -180,7 +180,7 @@ void Script::Net(const Words& words) {
 }
 
 void Script::Monkey(const Words& words) {
-    RunMonkey(player, Count(words[1]));
+    RunMonkey(player, Count(words[1]), out);
 }
 
 void Script::Repeat(const Words& words) {
