@@ -147,3 +147,25 @@ TEST_F(AmbientTest, TappedAnimalsAnswerOnlyInTheirOwnMoments) {
     EXPECT_EQ(dog.GetNode().position, standing);
     EXPECT_TRUE(WaitFor([&] { return dog.m_State == Dog::DogState::Walk; }, 0.5f));
 }
+
+TEST_F(AmbientTest, ThePlaneLandsOnItsWheelsAndTheLaunchIsHeardUntilTheMapCloses) {
+    StartAfterIntro("set todayRainOnTime int 30");
+    Node& plane = *SceneTown::Instance().main->Find("plane");
+    const Node& wheels = *plane.Find("wheelsDown");
+    ASSERT_TRUE(LookUntil([&] { return wheels.IsShown(); }));
+    EXPECT_FALSE(plane.Find("wheelsUp")->IsShown());
+    EXPECT_TRUE(WaitFor([&] { return plane.position == Vec2{1600, -470}; }, 20));
+    Play("tap btn_goSceneMain");
+
+    SpaceCraft& craft = Find<SpaceCraft>("spaceCraft");
+    const AudioPlayer& rocket = SoundMgr::Instance().RocketPlayer;
+    ASSERT_TRUE(LookUntil([&] { return craft.m_Animator->enabled; }));
+    EXPECT_TRUE(craft.m_Fire->IsShown());
+    ASSERT_TRUE(WaitFor([&] { return rocket.IsPlaying(); }, 1));
+    EXPECT_EQ(rocket.Clip(), "effects/rocket_ignition");
+    EXPECT_TRUE(WaitFor([&] { return rocket.Clip() == "effects/rocket_launch"; }, 2));
+    Play("tap btn_goSceneMain");
+    EXPECT_FALSE(rocket.IsPlaying());
+    EXPECT_FALSE(craft.m_Fire->IsShownItself());
+    EXPECT_TRUE(craft.m_Torso->IsShownItself());
+}
