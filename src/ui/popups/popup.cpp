@@ -30,9 +30,5 @@ void Popup::ShowCostumePopup(int id) {
 
 void Popup::ShowCarShowroomPopup(int id) {
     txt_carName->Set(Tr("Car", id));
-    carPopup->Open(SceneTown_CarShowroom::carIconArr(id), Tr("CarShowroomInfo"));
-}
-
-void Popup::ShowLoginPopup() {
-    obj_LoginPopup->Open(Tr("MsgLoginCheck"));
+    carshowroomPopup->Open(SceneTown_CarShowroom::carIconArr(id), Tr("CarShowroomInfo"));
 }
