@@ -51,3 +51,7 @@ void BaseData::SaveString(std::string_view key, std::string value) {
 void BaseData::SaveDate(std::string_view key, DateTime value) {
     SaveString(key, DateText(value));
 }
+
+void BaseData::ResetKey(std::string_view key) {
+    Store::Instance().Delete(key);
+}

@@ -42,4 +42,5 @@ public:
     static void SaveBool(std::string_view key, bool value);
     static void SaveString(std::string_view key, std::string value);
     static void SaveDate(std::string_view key, DateTime value);
+    static void ResetKey(std::string_view key);
 };

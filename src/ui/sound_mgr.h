@@ -63,6 +63,7 @@ public:
     void PlayBg(eBG_SOUND num);
     bool CompareCurrentBGSound(eBG_SOUND sound) const { return sound == m_CurrentBGSound; }
     void PauseBG() { bgAudioPlayer.Pause(); }
+    void UnPauseBG() { bgAudioPlayer.Resume(); }
 
     // None of these sounds while effects are switched off.
     void PlayEffect(eEFFECT_SOUND num);
@@ -70,6 +71,7 @@ public:
     void PlaySkill(eSKILL_SOUND num);
     void StopEvent() { eventAudioPlayer.Stop(); }
     void PauseEffect() { effectAudioPlayer.Pause(); }
+    void UnPauseEffect() { effectAudioPlayer.Resume(); }
 
     void DogPlay(bool on) { Switch(DogPlayer, on); }
     void CatPlay(bool on) { Switch(CatPlayer, on); }

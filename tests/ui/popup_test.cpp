@@ -43,7 +43,7 @@ TEST_F(PopupTest, ADeclinedConfirmationIsNeverCarriedOut) {
         {[&] { popup.ShowUsePopup("?"); }, "tap btn_usePopupNo"},
         {[&] { popup.ShowUsePopup("?"); }, "key back"},
         {[&] { popup.ShowPurchasePopup(theme::MANA, "?"); }, "tap btn_purchasePopupNo"},
-        {[&] { popup.ShowPurchasePopup(theme::MANA, "?"); }, "key back"},
+        {[&] { popup.ShowFarmPopup(theme::MANA, "?"); }, "key back"},
     };
     for (const auto& [ask, decline] : declines) {
         ask();

@@ -23,6 +23,8 @@ public:
     double freeCost = FREE_BASE_COST;
     /// They count towards the house's stat points.
     int point = 0;
+    /// Refunds are refused while it is set, and nothing clears it.
+    bool isReset = true;
 
     void Save() override;
     void Load() override;

@@ -32,3 +32,7 @@ void Popup::ShowCarShowroomPopup(int id) {
     txt_carName->Set(Tr("Car", id));
     carshowroomPopup->Open(SceneTown_CarShowroom::carIconArr(id), Tr("CarShowroomInfo"));
 }
+
+void Popup::ShowLoginPopup() {
+    obj_LoginPopup->Open(Tr("MsgLoginCheck"));
+}

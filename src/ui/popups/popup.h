@@ -20,7 +20,9 @@ public:
     BasePopup* usePopup = nullptr;
     /// Their yes closes them before the handler runs.
     BasePopup* purchasePopup = nullptr;
+    BasePopup* farmPopup = nullptr;
     BasePopup* dollPopup = nullptr;
+    BasePopup* obj_LoginPopup = nullptr;
     /// Their yes closes them before the handler runs.
     BasePopup* costumePopup = nullptr;
     Text* txt_costumeName = nullptr;
@@ -38,11 +40,14 @@ public:
     void ShowSystemPopup(std::string text) { systemPopup->Open(std::move(text)); }
     void ShowUsePopup(std::string text) { usePopup->Open(std::move(text)); }
     void ShowPurchasePopup(Sprite sprite, std::string text) { purchasePopup->Open(sprite, std::move(text)); }
+    void ShowFarmPopup(Sprite sprite, std::string text) { farmPopup->Open(sprite, std::move(text)); }
     void ShowDollPopup(Sprite sprite, std::string text) { dollPopup->Open(sprite, std::move(text)); }
     void ShowRemainTimePopup(std::string text);
     /// Pellwick in the mall's outfit `id`.
     void ShowCostumePopup(int id);
     void ShowCarShowroomPopup(int id);
+    void ShowLoginPopup();
+    void CloseLoginPopup() { obj_LoginPopup->Close(); }
 };
 
 /// Adds the shared panels to the overlays.

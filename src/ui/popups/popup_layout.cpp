@@ -79,12 +79,14 @@ Popup& BuildPopups(Node& overlays) {
     popup.defaultPopup = &BuildNotice<DefaultPopup>(overlays, "defaultPopup", withIcon);
     BuildTitledNotice(popup, overlays);
     popup.textPopup = &BuildNotice<DefaultPopup>(overlays, "textPopup", {TEXT_ONLY});
+    popup.farmPopup = &BuildNotice<BasePopup>(overlays, "farmPopup", withIcon);
     popup.dollPopup = &BuildNotice<BasePopup>(overlays, "dollPopup", withIcon);
     popup.usePopup = &BuildQuestion(overlays, "usePopup", {TEXT_ONLY}, &BasePopup::CallOnTouchYes);
     popup.purchasePopup = &BuildQuestion(overlays, "purchasePopup", withIcon, &BasePopup::Confirm);
     popup.costumePopup = &BuildShowcase(overlays, "costumePopup", {300, 340}, popup.txt_costumeName);
     popup.carshowroomPopup = &BuildShowcase(overlays, "carshowroomPopup", {480, 280}, popup.txt_carName);
     popup.systemPopup = &BuildWaitPanel(overlays, "systemPopup");
+    popup.obj_LoginPopup = &BuildWaitPanel(overlays, "obj_LoginPopup");
     popup.remainTimePopup = &BuildRemainTimePopup(overlays);
     popup._newGamePopup = &BuildNewGamePopup(overlays);
     return popup;
