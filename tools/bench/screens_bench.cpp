@@ -1,4 +1,5 @@
 #include <sstream>
+#include <thread>
 
 #include "bench/bench.h"
 #include "playtest/nodes.h"
@@ -76,13 +77,17 @@ void WholeFrameOn(benchmark::State& state, const Screen& screen) {
     WholeFrameAgainstBareSdl(state, player);
 }
 
+/// No player taps sooner than this after the game first shows; what the game rasterises ahead has this long.
+constexpr auto FIRST_LOOK = 500ms;
+
 /// From the tap that opens the screen to the frame that shows it, in a game just started; the screen's pictures are
-/// rasterised then for the first time. Only the screens opened with one tap.
+/// rasterised then for the first time, but for those rasterised ahead. Only the screens opened with one tap.
 void Opening(benchmark::State& state, const Screen& screen) {
     for (auto _ : state) {
         Player player;
         StartWithMoney(player);
         player.Screen().Draw(Scene::Instance());
+        std::this_thread::sleep_for(FIRST_LOOK);
         const Vec2 button = Reach(ShownNode(std::string_view(screen.way.front()).substr(4))).value();
         state.SetIterationTime(MillisecondsOf([&] {
                                    player.Touch(button);

@@ -36,7 +36,32 @@ Texture TextureCache::Upload(const Bitmap& bitmap) {
     return texture;
 }
 
+void TextureCache::Prepare(const TextureKey& key, std::function<Bitmap()> rasterise) {
+    if (entries.contains(key) || pending.contains(key)) return;
+    pending.emplace(key, std::async(std::launch::async, std::move(rasterise)));
+}
+
+Bitmap TextureCache::Collect(Pending::iterator ahead) {
+    Bitmap bitmap = ahead->second.get();
+    pending.erase(ahead);
+    return bitmap;
+}
+
+void TextureCache::TakeInFinished() {
+    for (auto ahead = pending.begin(); ahead != pending.end();) {
+        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++ahead;
+            continue;
+        }
+        const TextureKey key = ahead->first;
+        const auto next = std::next(ahead);
+        entries[key] = {Upload(Collect(ahead)), frame};
+        ahead = next;
+    }
+}
+
 void TextureCache::EndFrame() {
+    TakeInFinished();
     if (bytes > budgetBytes) {
         std::vector<decltype(entries)::iterator> idle;
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
