@@ -1,14 +1,24 @@
 #include "platform/draw/texture_cache.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 namespace {
+
+/// Pixels come and go in blocks this big and bigger.
+constexpr int MAPPED_FROM_BYTES = 4 << 20;
 
 size_t BytesOf(const Texture& texture) {
     return texture.handle ? static_cast<size_t>(texture.ink.Size().x * texture.ink.Size().y) * 4 : 0;
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer(renderer), budgetBytes(budgetBytes) {
+    // Mapped each on its own, such a block goes back to the system when it is freed. The allocator would otherwise
+    // keep it for later, and the process would keep the most that rasterising and dropping pictures ever took.
+    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
+}
 
 TextureCache::~TextureCache() {
     for (const auto& [key, entry] : entries) {

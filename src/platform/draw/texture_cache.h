@@ -38,7 +38,7 @@ struct TextureKey {
 /// uses it; what is rasterised ahead is done on a thread of its own, and taken in on this one.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer(renderer), budgetBytes(budgetBytes) {}
+    TextureCache(SDL_Renderer* renderer, size_t budgetBytes);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
 
