@@ -48,6 +48,9 @@ TEST_F(TextTest, LinesWrapAsEachScriptExpects) {
     EXPECT_EQ(Lines("깡통을 흔들어요 신나게", 6), U"깡통을|흔들어요|신나게");
     EXPECT_EQ(Lines("缶をふろう。「はい」", 5), U"缶をふろ|う。「は|い」");
     EXPECT_EQ(Lines("积少成多，真好！", 4), U"积少成|多，真|好！");
+    // An amount breaks neither inside nor before its currency sign.
+    EXPECT_EQ(Lines("稼ぎ951兆6064億円です", 8), U"稼ぎ|951兆6064億円|です");
+    EXPECT_EQ(Lines("赚了9亿3万元", 5), U"赚了|9亿3万元");
 }
 
 TEST_F(TextTest, ATextShrinksToFitAndSaysWhenItCannot) {

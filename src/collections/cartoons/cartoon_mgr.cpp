@@ -91,9 +91,9 @@ void CartoonMgr::CloseTownCartoon() const {
 }
 
 bool CartoonMgr::Unlock(eCARTOON kind, int index) {
-    auto flag = isUnlockCartoonArr[static_cast<int>(kind)].at(index);
-    const bool wasLocked = !flag;
-    flag = true;
+    std::vector<bool>& flags = isUnlockCartoonArr[static_cast<int>(kind)];
+    const bool wasLocked = !flags.at(index);
+    flags[index] = true;
     return wasLocked;
 }
 

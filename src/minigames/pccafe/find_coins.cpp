@@ -99,8 +99,8 @@ void FindCoins::GameOver() {
         reward *= 2;
     }
     ShowResult(Tr("FoundedCoinCnt:") + std::to_string(findCount) + "\n" + Tr("PreBestRecord:") +
-                   std::to_string(BestScore()) + "\n" +
-                   Replace(Tr("Obtained$"), "{}", ConvertUnit::SetUnitForCashWithoutUnit(reward)),
+                   std::to_string(BestScore()) + "\n\n<size=50><color=orange>" +
+                   Replace(Tr("Obtained$"), "{}", ConvertUnit::SetUnitForCashWithoutUnit(reward)) + "</color></size>",
                reward);
 }
 

@@ -8,8 +8,9 @@ constexpr float SHRINK_STEP = 0.95f;
 /// The space above the first line and below the last holds no ink, so it may stick out of the box; in ems.
 constexpr float SPARE_LEADING = 0.2f;
 
+/// The currency signs that follow an amount count among the closing marks.
 constexpr std::u32string_view NEVER_FIRST =
-    U"、。，．・：；？！ー～…‥」』）】》〉”’％々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)]%";
+    U"、。，．・：；？！ー～…‥」』）】》〉”’％々ぁぃぅぇぉっゃゅょァィゥェォッャュョ円元,.:;!?)]%";
 constexpr std::u32string_view NEVER_LAST = U"「『（【《〈“‘([";
 
 /// Scripts written without spaces. Korean has spaces, and is not among them.
@@ -17,9 +18,16 @@ bool IsUnspaced(char32_t c) {
     return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+/// `prior` stands before `before`. An amount written with unit characters, such as 951兆6064億円, stays on one line:
+/// no break follows a digit, nor comes before one that follows a unit.
+bool MayBreakBetween(char32_t prior, char32_t before, char32_t after) {
     if (after == ' ') return false;
     if (before == ' ') return true;
+    if (IsDigit(before) || (IsDigit(after) && IsDigit(prior))) return false;
     return (IsUnspaced(before) || IsUnspaced(after)) && NEVER_FIRST.find(after) == std::u32string_view::npos &&
            NEVER_LAST.find(before) == std::u32string_view::npos;
 }
@@ -88,7 +96,8 @@ private:
         float width = 0;
         for (size_t i = begin; i < chars.size(); ++i) {
             if (chars[i].code == '\n') return i + 1;
-            if (i > begin && MayBreakBetween(chars[i - 1].code, chars[i].code)) lastBreak = i;
+            const char32_t prior = i > begin + 1 ? chars[i - 2].code : U' ';
+            if (i > begin && MayBreakBetween(prior, chars[i - 1].code, chars[i].code)) lastBreak = i;
             width += Advance(i);
             if (style.wrap && width > maxWidth && chars[i].code != ' ' && lastBreak > begin) return lastBreak;
         }

@@ -1,5 +1,6 @@
 #include "minigames/runner/running_game_layout.h"
 #include "platform/widgets/text.h"
+#include "services/ads/cooltime_object.h"
 #include "town/venues/street_venues.h"
 #include "town/venues/venue_layout.h"
 
@@ -32,6 +33,7 @@ void BuildTheater(SceneTown& town) {
                                            {.term = "TheaterWatchMovie", .tone = Tone::Plain}, PAIR_WIDTH);
     theater.btn_showAds =
         &ControlButton(theater, "btn_showAds", PAIR_X, {.term = "TheaterWatchAd", .tone = Tone::Info}, PAIR_WIDTH);
+    BuildCooltimeCover(*theater.btn_showAds, eNO_ADS_COOLTIME::town_movie);
     Node& screen = VenuePicture(theater, "image_theater", "town/venues#screen").GetNode();
     theater.image_theater = &screen;
     theater.txt_theater =
