@@ -90,6 +90,7 @@ TEST_F(StageTest, ATapCreatesNoNodeAndRasterisesNothingAgain) {
     tapMany();
     tapMany();
     const size_t coins = Matches("coinSpawner/coin").size();
+    screen.GetPainter().Textures().AwaitAhead();
     const int rasterised = screen.GetPainter().Textures().RasterisedCount();
     for (int i = 0; i < 20; ++i) {
         Play("tap -200 100");

@@ -70,6 +70,11 @@ void TextureCache::TakeInFinished() {
     }
 }
 
+void TextureCache::AwaitAhead() {
+    for (const auto& [key, bitmap] : pending) bitmap.wait();
+    TakeInFinished();
+}
+
 void TextureCache::EndFrame() {
     TakeInFinished();
     if (bytes > budgetBytes) {

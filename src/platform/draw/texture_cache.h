@@ -59,6 +59,8 @@ public:
     void Prepare(const TextureKey& key, std::function<Bitmap()> rasterise);
     /// Takes in what is rasterised ahead, then trims to the budget, sparing what this frame used.
     void EndFrame();
+    /// Waits for everything rasterised ahead and takes it in, so that what is counted next is the game's own doing.
+    void AwaitAhead();
 
     size_t Bytes() const { return bytes; }
     int RasterisedCount() const { return rasterisedCount; }
