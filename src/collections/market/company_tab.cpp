@@ -42,8 +42,8 @@ Routine NewsTicker::ChangeCompanyInfo(const WealthCompany* company) {
         co_await NextFrame();
     }
     y = -TICKER_TRAVEL;
-    txt_companyName->Set(company ? company->wealthName + company->PercentText() : "");
-    txt_companyInfo->Set(company ? company->currentNotice : "");
+    txt_companyName->Set(company ? company->wealthName + company->PercentText() : Tr("CompanyNewsTitle"));
+    txt_companyInfo->Set(company ? company->currentNotice : Tr("CompanyNewsNone"));
     while (y < -TICKER_STEP) {
         y += TICKER_STEP;
         co_await NextFrame();
