@@ -6,6 +6,7 @@
 #include "platform/lang/languages.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
+#include "town/scene_town.h"
 #include "ui/ui_mgr.h"
 
 void DataMgr::Init() {
@@ -74,14 +75,20 @@ void DataMgr::AddCash(double amount) {
 
 void DataMgr::AddMana(int amount) {
     mana += amount;
-    SceneMain::Instance().SetText();
+    SetPurseTexts();
     Save();
 }
 
 void DataMgr::AddGoldmana(int amount) {
     goldmana += amount;
-    SceneMain::Instance().SetText();
+    SetPurseTexts();
     Save();
+}
+
+// The heads-up texts of the main screen catch up with the next income tick, a fifth of a second later.
+void DataMgr::SetPurseTexts() {
+    SceneMain::Instance().SetText();
+    if (SceneTown::Exists()) SceneTown::Instance().SetPurse();
 }
 
 void DataMgr::AddManaAndGoldmana(int manaAmount, int goldmanaAmount) {

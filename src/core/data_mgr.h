@@ -93,6 +93,7 @@ private:
     void Assign();
     void Load();
     void InitData();
+    void SetPurseTexts();
     std::vector<BaseData*> Roots() { return {&main, &town, &option, &m_DataFish, &Ssah}; }
 
     void SetTotalTabBuff();

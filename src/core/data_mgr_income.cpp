@@ -34,18 +34,18 @@ void DataMgr::SetTotalBuff() {
 
 void DataMgr::SetTotalTabBuff() {
     tabBuff = SumOverHired(main.dataAlba, &Alba::currentTabBuff);
+    tabBuff += town.dataHouse.tabBuffPoint * 0.01;
     tabBuff += main.dataCompany.TabBuff();
     tabBuff += main.dataCanPower.cashPerTabBuff * 0.01;
     tabBuff += main.dataDoll.TabBuff();
-    tabBuff += town.dataHouse.tabBuffPoint * 0.01;
 }
 
 void DataMgr::SetTotalSecondsBuff() {
     secondsBuff = SumOverHired(main.dataAlba, &Alba::currentSecondsBuff);
+    secondsBuff += town.dataHouse.secondsBuffPoint * 0.01;
     secondsBuff += main.dataCompany.SecondsBuff();
     secondsBuff += main.dataCanPower.cashPerSecondsBuff * 0.01;
     secondsBuff += main.dataDoll.SecondsBuff();
-    secondsBuff += town.dataHouse.secondsBuffPoint * 0.01;
 }
 
 double DataMgr::TabMultiplier() const {

@@ -88,10 +88,15 @@ void SceneTown::SetText() {
                        ConvertUnit::SetTownCurrentTime(town.townCurrentTime);
     if (data.main.dataItem.townvip) date += "<color=yellow> [VIP]</color>";
     txt_townTotalDay->Set(std::move(date));
-    txt_mana->Set(std::to_string(data.mana) + Tr("Cnt"));
-    txt_goldMana->Set(std::to_string(data.goldmana) + Tr("Cnt"));
+    SetPurse();
     menuSleep->SetText();
     ForEachPanel([](BaseUI& panel) { panel.SetText(); });
+}
+
+void SceneTown::SetPurse() {
+    const auto& data = DataMgr::Instance();
+    txt_mana->Set(std::to_string(data.mana) + Tr("Cnt"));
+    txt_goldMana->Set(std::to_string(data.goldmana) + Tr("Cnt"));
 }
 
 void SceneTown::OnShow() {

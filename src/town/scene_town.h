@@ -55,6 +55,8 @@ public:
 
     void Init() override;
     void SetText() override;
+    /// The mana and gold mana on the title bar.
+    void SetPurse();
     void SetButton() override;
 
     /// Opens a building.

@@ -30,6 +30,62 @@ TEST_F(SavingTest, ClosingAndGoingToTheBackgroundSaveButAPowerCutDoesNot) {
     Play("kill\nexpect key cash 22");
 }
 
+TEST_F(SavingTest, AFirstStartWritesANewPlayersRecords) {
+    Play("start\nkill");
+    Play(R"(
+        expect key cash 0
+        expect key mana 5
+        expect key goldmana 2
+        expect key beggarLevel 1
+        expect key beggarPosY -100
+        expect key skillLevel1 0
+        expect key skillStartCoolTime1 2026/03/02 09:30:00
+        expect key albaLevel0 0
+        expect key albaLevel17 -1
+        expect key albaIsHide5 false
+        expect key albaSpriteOrder17 17
+        expect key childrenUsedDance 0
+        expect key children2 false
+        expect key CheckItBuyGroupDance false
+        expect key wealthState3_9 0
+        expect key wealthCompanyState9 0
+        expect key investLevel9 0
+        expect key countryState99 0
+        expect key totalTax 0
+        expect key noads false
+        expect key noadsCooltimes4 0
+        expect key dollArr4 0
+        expect key cashPerSecondsLevel 0
+        expect key isUnlockCartoon23_9 false
+        expect key kidsPosX 0
+        expect key kidsPosY 267.5
+        expect key goldBuffAdCnt 0
+        expect key goldBuffPrevTime 1991/12/31 00:05:00
+        expect key townTotalDay 1
+        expect key townCurrentDay 0
+        expect key townCurrentTime 8
+        expect key isMenuDones22 false
+        expect key buyFood false
+        expect key donateLevel10 0
+        expect key freeLevel 0
+        expect key extraPoint 10
+        expect key rewardBuffPoint 0
+        expect key beggarItemCount38 0
+        expect key bankButton4 false
+        expect key totalDeposit 0
+        expect key isSleep false
+        expect key startSleepTime 2026/03/02 10:00:00
+        expect key selectCloth -1
+        expect key openPlants3 0
+        expect key PrevTime3 0
+        expect key bgSoundOn true
+        expect key effectVolume 0.5
+        expect key endTime 2026/03/02 10:00:00
+        expect key questLevel8 0
+        expect key attendanceDay 0
+    )");
+}
+
 TEST_F(SavingTest, StoredValuesAreBroughtIntoRange) {
     StartAfterIntro(R"(
         set cash double -1.5

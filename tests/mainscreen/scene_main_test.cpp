@@ -38,10 +38,13 @@ TEST_F(SceneMainTest, TheHouseButtonClosesATabUnderAPopupBeforeItOpensTheTown) {
     EXPECT_EQ(Logged("Town_visit"), 1);
 }
 
-TEST_F(SceneMainTest, TheTownIsRefusedDuringABoost) {
-    SceneMain::Instance().onItem = true;
-    SceneMain::Instance().OnClickTown();
-    Play("expect text defaultPopup boost is running\nexpect hidden sceneTown");
+TEST_F(SceneMainTest, TheTownAndTheHouseAreRefusedDuringABoost) {
+    Play("tap tab_item\ntap btn_boostTab\nkey back");
+    for (const char* button : {"tab_town", "btn_house"}) {
+        Play(std::string("tap ") + button + "\nexpect text defaultPopup boost is running");
+        Play("tap btn_defaultPopupYes\nexpect hidden sceneTown\nexpect hidden 0_house");
+    }
+    Play("wait 10\ntap btn_house\nexpect shown 0_house");
 }
 
 TEST_F(SceneMainTest, TheUpgradeMarksKeepRefreshingAfterATownVisit) {

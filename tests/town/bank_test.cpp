@@ -64,13 +64,15 @@ TEST_F(BankTest, EveryTradeIsSavedWithBothItsSides) {
     EXPECT_GT(DataMgr::Instance().cash, 2.5e9) << "the deposit and its interest";
 }
 
-// Halves go to the even neighbour, and a deposit beyond single precision's range still earns a finite interest.
+// Reckoned in single precision, halves going to the even neighbour; a deposit beyond single precision's range still
+// earns a finite interest.
 TEST(BankInterestTest, EachSecondEarnsAMillionthOfTheDeposit) {
     for (const auto& [deposit, interest] : {std::pair{499'999.0, 0.0},
                                             {1.5e6, 2.0},
                                             {2.5e6, 2.0},
                                             {1e8, 100.0},
                                             {1e12, 1e6},
+                                            {1e19, 9'999'999'827'968.0},
                                             {1e40, 1e34},
                                             {1e300, 1e294}}) {
         DataBank bank;

@@ -4,6 +4,7 @@
 #include "support/game_test.h"
 #include "town/house/beggar_item.h"
 #include "town/house/scene_town_house.h"
+#include "town/venues/venue.h"
 #include "ui/popups/popup_mgr.h"
 
 namespace {
@@ -121,14 +122,16 @@ TEST_F(HouseTest, EachCopyIsWorthOneMoreThanTheLastUpToTheCap) {
 TEST_F(HouseTest, AVenueHandsOutOnlyItsOwnItemsAndAnnouncesOneAtTheCap) {
     OpenHouse("set beggarItemCount30 int 300\nset beggarItemCount31 int 300\nset beggarItemCount32 int 300");
     for (int draw = 0; draw < 40; ++draw) {
-        const int index = GiveVenueItem(BeggarItemData::MATIALGYM);
+        const int index = GiveItem(BeggarItemData::MATIALGYM);
+        ShowNewItem(index);
         EXPECT_GE(index, 30);
         EXPECT_LE(index, 32);
         Play("expect text defaultPopup A new find for the house!\ntap btn_defaultPopupYes");
     }
     EXPECT_EQ(House().GetTotalItemCount(), 900);
     for (int draw = 0; draw < 40; ++draw) {
-        const int index = GiveVenueItem(BeggarItemData::PARK);
+        const int index = GiveItem(BeggarItemData::PARK);
+        ShowNewItem(index);
         EXPECT_LT(index, 6);
         PopupMgr::Instance().RemovePopup();
     }

@@ -49,8 +49,8 @@ TEST_F(TownShopTest, ACarBoughtWithCashIsSavedWithItsPriceAndNamedAboveItsNotice
     OpenShowroom("set cash double 6e8");
     Play(R"(
         tap car1/btn_buyGold
-        expect text carPopup/txt_name Station Wagon
-        tap btn_carPopupYes
+        expect text carshowroomPopup/txt_name Station Wagon
+        tap btn_carshowroomPopupYes
         expect text car1/image_lock Station Wagon\nis yours!
         kill
         expect key carState1 1
@@ -63,11 +63,11 @@ TEST_F(TownShopTest, AYesThatCanNoLongerBePaidForBuysNothing) {
     OpenShowroom("set cash double 1e8\nset mana int 10");
     Play("tap car0/btn_buyGold");
     DataMgr::Instance().cash = 5e7;
-    Play("tap btn_carPopupYes\nexpect text defaultPopup Not enough cash\ntap btn_defaultPopupYes");
+    Play("tap btn_carshowroomPopupYes\nexpect text defaultPopup Not enough cash\ntap btn_defaultPopupYes");
     Play("tap car0/btn_buyMana");
     DataMgr::Instance().mana = 9;
     Play(R"(
-        tap btn_carPopupYes
+        tap btn_carshowroomPopupYes
         expect text defaultPopup Not enough mana
         expect hidden car0/image_lock
     )");

@@ -56,7 +56,8 @@ protected:
 };
 
 // A can is bought on a weekday and saved with its price; on the seventh day it opens after its show, and the prize,
-// fixed at the opening, is paid when its popup closes, together with a save.
+// fixed at the opening, is paid when its popup closes, together with a save. The can is spent then: skipping the
+// shop on the first day of the next week does not bring it back for a second prize.
 TEST_F(LuckyCanTest, ACanBoughtInTheWeekOpensOnTheLastDayForItsPrize) {
     EnterShop("set cash double 25000\nset townCurrentDay int 2");
     Play(R"(
@@ -89,7 +90,11 @@ TEST_F(LuckyCanTest, ACanBoughtInTheWeekOpensOnTheLastDayForItsPrize) {
     Play("start");
     const double paid = DataMgr::Instance().cash - 1e6;
     EXPECT_TRUE(paid == 1e4 || paid == 1e6 || paid == 1e5 || paid == 5e4) << paid;
-    EXPECT_TRUE(DataMgr::Instance().town.dataTodayLottery.isSoldOut);
+    EXPECT_FALSE(DataMgr::Instance().town.dataTodayLottery.isSoldOut);
+    Play("kill");
+
+    EnterShop("set townCurrentDay int 6\nset isMenuDones3 bool false");
+    Play("expect hidden btn_checkLottery\nexpect shown btn_cashLotterySunday");
 }
 
 TEST_F(LuckyCanTest, OnTheLastDayWithoutACanOnlyTheIdleButtonsShow) {

@@ -58,7 +58,7 @@ void BuildTaxBar(SceneMain_Country& tab, Node& page) {
 }
 
 CountryPopup& BuildCountryPopup() {
-    constexpr const char* ANSWERS[] = {"CountryYesBow", "CountryYesSpeech", "CountryYesCan"};
+    constexpr const char* ANSWERS[] = {"CountryYes0", "CountryYes1", "CountryYes2"};
     const auto dialog = kit::Dialog(PopupMgr::Instance().GetNode(), "countryPopup", {{600, 800}, "icon/1f30f"});
     auto& popup = dialog.node.Add<CountryPopup>();
     popup.txt =

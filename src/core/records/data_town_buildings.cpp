@@ -1,6 +1,7 @@
 #include "core/records/data_town_buildings.h"
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "core/data_mgr.h"
@@ -11,6 +12,13 @@ namespace {
 
 constexpr double FREE_COST_GROWTH = 1.03;
 constexpr double INTEREST_PER_SECOND = 0.000001;
+
+/// A millionth of the deposit, reckoned in single precision as the bank always has, so that 10^19 earns
+/// 9,999,999,827,968; a deposit past that precision's range is reckoned in double instead of overflowing.
+double InterestOf(double deposit) {
+    if (std::abs(deposit) > std::numeric_limits<float>::max()) return deposit * INTEREST_PER_SECOND;
+    return static_cast<float>(deposit) * static_cast<float>(INTEREST_PER_SECOND);
+}
 
 }  // namespace
 
@@ -104,7 +112,7 @@ void DataBank::Load() {
 
 // In double precision: a deposit beyond single precision's range would otherwise earn an infinite interest.
 void DataBank::AddInterestRate() {
-    interestRate += RoundToEven(totalDeposit * INTEREST_PER_SECOND);
+    interestRate += RoundToEven(InterestOf(totalDeposit));
 }
 
 void DataSleep::Save() {

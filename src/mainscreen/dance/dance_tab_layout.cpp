@@ -91,7 +91,7 @@ Alba_GroupDance& BuildGroupRow(Node& list, Node& overlays) {
     kit::Label(node, "txt_effect",
                {.at = {0, -82},
                 .size = {650, 84},
-                .term = "GroupDanceEffect",
+                .term = "GroupDanceInfo",
                 .fontSize = 23,
                 .color = theme::VIOLET,
                 .wrap = true});

@@ -16,19 +16,6 @@ constexpr Vec2 RABBIT_CARROT{815, 240};
 constexpr Vec2 CAT_START{1400, 108};
 constexpr Vec2 CAT_END{550, 108};
 
-/// Half of the time the actor stays away.
-bool Appears() {
-    return Random::Range(0, 10) < 5;
-}
-
-Ticks Delay() {
-    return Seconds(Random::Range(3.f, 15.f));
-}
-
-bool Raining() {
-    return SceneTown_Sky::Instance().m_todayWeather == 1;
-}
-
 bool GardenVisited() {
     return DataMgr::Instance().town.IsMenuDone(eTOWN_MENU::farm);
 }
@@ -43,6 +30,18 @@ void OnTap(Component& actor, Action action) {
 }
 
 }  // namespace
+
+bool Appears() {
+    return Random::Range(0, 10) < 5;
+}
+
+Ticks Delay() {
+    return Seconds(Random::Range(3.f, 15.f));
+}
+
+bool Raining() {
+    return SceneTown_Sky::Instance().m_todayWeather == 1;
+}
 
 bool Leg::Advance(Node& node) {
     t += step;

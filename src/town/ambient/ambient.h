@@ -12,6 +12,13 @@ class Image;
 // The animals and vehicles of the town's map. Each begins its little scene afresh whenever the map is shown, with a
 // new chance to appear and a new delay, and is put back when the map is hidden. None of them touches the game's state.
 
+/// Drawn afresh at every show: half of the time an actor stays away.
+bool Appears();
+/// How long an actor that appears waits before it does.
+Ticks Delay();
+/// In the rain the animals and the launch stay away.
+bool Raining();
+
 /// A straight stretch, walked in steps of a share of its length.
 struct Leg {
     Vec2 from;

@@ -5,7 +5,6 @@
 #include "platform/base/random.h"
 #include "platform/widgets/button.h"
 #include "town/ambient/ambient.h"
-#include "town/scene_town_sky.h"
 #include "ui/sound_mgr.h"
 
 namespace {
@@ -46,18 +45,6 @@ std::span<const DogLeg> CourseOf(int course) {
     if (course == 1) return COURSE1;
     if (course == 2) return COURSE2;
     return COURSE3;
-}
-
-bool Appears() {
-    return Random::Range(0, 10) < 5;
-}
-
-Ticks Delay() {
-    return Seconds(Random::Range(3.f, 15.f));
-}
-
-bool Raining() {
-    return SceneTown_Sky::Instance().m_todayWeather == 1;
 }
 
 }  // namespace

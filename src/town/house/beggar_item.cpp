@@ -1,11 +1,8 @@
 #include "town/house/beggar_item.h"
 
 #include "core/data_mgr.h"
-#include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
-#include "town/house/scene_town_house.h"
-#include "ui/popups/popup.h"
 
 namespace {
 
@@ -49,13 +46,4 @@ void BeggarItem::AddCount(int addValue) {
 
 void BeggarItem::Tint() {
     image_icon->color = Count() != 0 ? ITEM_COLOR : NO_COUNT_ITEM_COLOR;
-}
-
-int GiveVenueItem(BeggarItemRange range) {
-    const int index = range.first + Random::Range(0, range.count);
-    BeggarItem& item = *SceneTown_House::Instance().beggarItemArr[index];
-    item.AddCount(1);
-    Popup::Instance().ShowDefaultPopup(BeggarItem::Picture(index), "<color=orange><size=50>" + item.beggarItemName +
-                                                                       "</size></color>\n" + Tr("GetNewItem"));
-    return index;
 }

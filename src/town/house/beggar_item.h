@@ -48,7 +48,3 @@ private:
     void Tint();
     int index = 0;
 };
-
-/// Hands the player a random item of the venue's range and announces it, also when that item is already at its cap.
-/// Returns the index drawn. Nothing is saved: the next save of the whole state writes it.
-int GiveVenueItem(BeggarItemRange range);

@@ -132,17 +132,18 @@ void SceneTown_TodayLottery::CheckLottery(bool isCashLottery) {
     reward = GetLotteryReward(isCashLottery, rank, DataMgr::Instance().cash);
     can->SetTrigger("Open");
     SoundMgr::Instance().LuckyCanPlay();
-    After(OPENING, [this, rank] { ShowPrize(rank); });
+    After(OPENING, [this, rank, isCashLottery] { ShowPrize(rank, isCashLottery); });
 }
 
-void SceneTown_TodayLottery::ShowPrize(int rank) {
+void SceneTown_TodayLottery::ShowPrize(int rank, bool isCashLottery) {
     if (rank <= CELEBRATED_RANK) Celebrate();
     const std::string number = std::to_string(rank);
     Popup::Instance().ShowDefaultPopup(
         LOTTERY_SPRITE, "<size=40><color=orange>" + Replace(Tr("Winning!"), "{}", number) + "</color></size>\n" +
                             Replace(Tr("WinningCongrat"), "{}", number) + Tr("PrizeMoney:") + "<color=yellow>" +
                             ConvertUnit::SetUnitForCash(reward) + "</color>");
-    Popup::AddOnTouchEvent(*this, [prize = reward] {
+    Popup::AddOnTouchEvent(*this, [prize = reward, isCashLottery] {
+        if (isCashLottery) Record().isSoldOut = false;
         DataMgr::Instance().AddCash(prize);
         DataMgr::Instance().Save();
     });

@@ -10,7 +10,8 @@
 /// opened for a share of the cash in hand. An instant can, for an ad, opens at once on any of the six days. One thing
 /// can be done per visit.
 ///
-/// A prize is fixed when the can opens, shown after a little show, and paid when its popup closes.
+/// A prize is fixed when the can opens, shown after a little show, and paid when its popup closes; a bought can is
+/// spent with that payment, so that it opens once.
 class SceneTown_TodayLottery : public TownPanel {
 public:
     static constexpr double lotteryCashCost = 10'000;
@@ -63,7 +64,7 @@ private:
     void SetCartoon();
     void BuyLotterWithCash();
     void CheckLottery(bool isCashLottery);
-    void ShowPrize(int rank);
+    void ShowPrize(int rank, bool isCashLottery);
 
     State curState = State::enter;
     double reward = 0;

@@ -36,6 +36,8 @@ void BuildShopItem(ShopItem& item, Node& row, Vec2 pictureSize) {
     // The cover shows what is bought, or the lock, as large as the row's own picture and in its place.
     const kit::CoverParts cover = kit::Cover(row, "image_lock", theme::LOCK, 30);
     item.image_lock = cover.node.Get<Image>();
+    // Opaque, so that the name of an outfit still locked stays a secret.
+    item.image_lock->color = theme::INK;
     item.txt_lock = &cover.text;
     Node& coverIcon = *cover.node.Find("icon");
     coverIcon.position = {pictureX, 4};

@@ -30,7 +30,7 @@ void Popup::ShowCostumePopup(int id) {
 
 void Popup::ShowCarShowroomPopup(int id) {
     txt_carName->Set(Tr("Car", id));
-    carPopup->Open(SceneTown_CarShowroom::carIconArr(id), Tr("CarShowroomInfo"));
+    carshowroomPopup->Open(SceneTown_CarShowroom::carIconArr(id), Tr("CarShowroomInfo"));
 }
 
 void Popup::ShowLoginPopup() {

@@ -26,7 +26,7 @@ public:
     /// Their yes closes them before the handler runs.
     BasePopup* costumePopup = nullptr;
     Text* txt_costumeName = nullptr;
-    BasePopup* carPopup = nullptr;
+    BasePopup* carshowroomPopup = nullptr;
     Text* txt_carName = nullptr;
     RemainTimePopup* remainTimePopup = nullptr;
     NewGamePopup* _newGamePopup = nullptr;

@@ -84,7 +84,7 @@ Popup& BuildPopups(Node& overlays) {
     popup.usePopup = &BuildQuestion(overlays, "usePopup", {TEXT_ONLY}, &BasePopup::CallOnTouchYes);
     popup.purchasePopup = &BuildQuestion(overlays, "purchasePopup", withIcon, &BasePopup::Confirm);
     popup.costumePopup = &BuildShowcase(overlays, "costumePopup", {300, 340}, popup.txt_costumeName);
-    popup.carPopup = &BuildShowcase(overlays, "carPopup", {480, 280}, popup.txt_carName);
+    popup.carshowroomPopup = &BuildShowcase(overlays, "carshowroomPopup", {480, 280}, popup.txt_carName);
     popup.systemPopup = &BuildWaitPanel(overlays, "systemPopup");
     popup.obj_LoginPopup = &BuildWaitPanel(overlays, "obj_LoginPopup");
     popup.remainTimePopup = &BuildRemainTimePopup(overlays);
