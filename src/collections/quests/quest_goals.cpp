@@ -71,5 +71,6 @@ std::string QuestGoal::ProgressText(int stage) const {
                              : unit == cards ? Tr("item(s)")
                              : unit == days  ? Tr("Date")
                                              : Tr("Cnt");
-    return NumberText(value) + " " + name + "\n/ " + NumberText(target) + " " + name;
+    const std::string suffix = name.empty() ? "" : " " + name;
+    return NumberText(value) + suffix + "\n/ " + NumberText(target) + suffix;
 }
