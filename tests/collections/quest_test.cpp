@@ -52,7 +52,7 @@ TEST_F(QuestTest, TheCardQuestCountsOnlyTheCardsOfItsStage) {
         tap quest/5/btn_get
         tap quest/5/btn_get
         expect text quest/5/txt_name company cards
-        expect text quest/5/txt_reward 1 cards/
+        expect text quest/5/txt_reward 1 cards
     )");
 }
 
