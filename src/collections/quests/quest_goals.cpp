@@ -71,6 +71,6 @@ std::string QuestGoal::ProgressText(int stage) const {
                              : unit == cards ? Tr("item(s)")
                              : unit == days  ? Tr("Date")
                                              : Tr("Cnt");
-    const std::string suffix = name.empty() ? "" : " " + name;
-    return NumberText(value) + suffix + "\n/ " + NumberText(target) + suffix;
+    // The unit follows the target alone, which reads right for one card as for many.
+    return NumberText(value) + "\n/ " + NumberText(target) + (name.empty() ? "" : " " + name);
 }
