@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float INFO_HEIGHT = 64;
+constexpr float INFO_HEIGHT = 84;
 constexpr float STRIP_HEIGHT = 84;
 constexpr int COLUMNS = 3;
 constexpr Vec2 GRID_GAP{10, 10};
@@ -103,8 +103,8 @@ SceneTown_House& BuildHouse(Node& menuParent) {
     auto& house = panel.Add<SceneTown_House>();
     const float top = panel.size.y / 2;
     house.txt_info = &kit::Label(panel, "txt_info",
-                                 {.at = {0, top - INFO_HEIGHT / 2},
-                                  .size = {680, INFO_HEIGHT},
+                                 {.at = {0, top - INFO_HEIGHT / 2 - 4},
+                                  .size = {680, INFO_HEIGHT - 12},
                                   .fontSize = 26,
                                   .color = theme::INK,
                                   .wrap = true});
