@@ -32,6 +32,8 @@ BtnAlba& BuildRow(SceneMain_Alba& tab, Node& list, int number) {
     BuildHideSwitch(row, parts.head);
 
     const auto lock = kit::Cover(parts.node, "image_lock", theme::LOCK, 26);
+    // Opaque like the skills' locks, so that the row's own name and figures do not show through the cover's lines.
+    lock.node.Get<Image>()->color = theme::PLUM;
     row.image_lock = &lock.node;
     row.txt_lock = &lock.text;
     return row;
