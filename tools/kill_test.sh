@@ -79,8 +79,8 @@ for ((cut = 1; cut <= cuts; ++cut)); do
     unpaid=$(value unpaidAwayTime 0)
     unpaid=${unpaid%.*}
     ((unpaid >= last_unpaid)) || fail "the away time owed fell from $last_unpaid to $unpaid"
-    # "endTime" keeps whole seconds, so that each launch may count up to a second more.
-    ((unpaid <= end - since + cut)) || fail "$unpaid s are owed for $((end - since)) s away"
+    # The away time is counted to the millisecond; "endTime" and the count shown here are whole seconds.
+    ((unpaid <= end - since)) || fail "$unpaid s are owed for $((end - since)) s away"
     last_unpaid=$unpaid
 done
 

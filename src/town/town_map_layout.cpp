@@ -1,4 +1,5 @@
 #include "platform/base/strings.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/image.h"
 #include "town/ambient/ambient.h"
 #include "town/scene_town.h"
@@ -66,6 +67,7 @@ void BuildSky(Node& map, Node& town) {
         weather.m_WeatherSkyObj[index] = &node;
     };
     layer(0, "day", above);
+    Scene::Instance().RasteriseAhead(*weather.m_WeatherSkyObj[0]);
     layer(1, "evening", above);
     layer(5, "grey", above);
 }
@@ -99,7 +101,8 @@ void BuildWeatherOver(Node& map) {
 
 void BuildTownMap(SceneTown& town, Node& map) {
     BuildSky(map, town.GetNode());
-    kit::Picture(map, "ground", {.size = map.size, .art = "town/map"});
+    // The map is the biggest picture of the game: made when the town first opens, it would hold that frame up.
+    Scene::Instance().RasteriseAhead(kit::Picture(map, "ground", {.size = map.size, .art = "town/map"}).GetNode());
     BuildAmbientBehind(map);
     for (const Lot& lot : LOTS) BuildBuilding(town, map, lot);
     BuildAmbientAhead(map);

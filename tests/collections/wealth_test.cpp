@@ -95,7 +95,7 @@ TEST_F(WealthTest, StoriesGoByGlobalIndexAndCanPowerIsAnnouncedOnce) {
         expect text titleText Islands
         tap island/9/image_buy
         tap btn_skip
-        expect text txt_totalStartWealth 200Qa$
+        expect text txt_totalStartWealth Paid in all: 200Qa$
         expect key isUnlockCartoon1_38 true
         expect key isUnlockCartoon23_9 true
         key back
@@ -117,7 +117,7 @@ TEST_F(WealthTest, SellAllSellsTheShownKindOnlyAndOnlyOnYes) {
         tap tab_wealth
         tap btn_sellAllWealth
         tap wealth_allSellPopup/btn_no
-        expect text txt_totalWealth 200B15M$
+        expect text txt_totalWealth Worth: 200B15M$
         tap btn_sellAllWealth
         tap wealth_allSellPopup/btn_yes
         tap btn_sellAllWealth

@@ -1,3 +1,4 @@
+#include "core/data_mgr.h"
 #include "support/game_test.h"
 
 namespace {
@@ -8,14 +9,7 @@ protected:
     void Leave(std::string_view setUp = "") {
         Play("set albaLevel0 int 1");
         StartAfterIntro(setUp);
-        AlignWithASecond();
-        Play("set cash double 0");
-    }
-
-    /// The time of a save is stored in whole seconds.
-    void AlignWithASecond() {
-        player.device.uptime = std::chrono::ceil<std::chrono::seconds>(player.device.uptime);
-        Play("quit");
+        Play("quit\nset cash double 0");
     }
 
     /// Starting up takes this long by itself.
@@ -50,8 +44,7 @@ TEST_F(OfflineTest, ThePanelShowsTheBonusThatIsPaid) {
 TEST_F(OfflineTest, UnpaidTimeSurvivesAQuitAndAKillAndIsPaidOnce) {
     Leave();
     ReturnAfter(1h);
-    Play("expect text remainTimePopup 1K800$");
-    AlignWithASecond();
+    Play("expect text remainTimePopup 1K800$\nquit");
     ReturnAfter(1h);
     Play(R"(
         expect text remainTimePopup 3K600$
@@ -63,4 +56,27 @@ TEST_F(OfflineTest, UnpaidTimeSurvivesAQuitAndAKillAndIsPaidOnce) {
         expect hidden remainTimePopup
         expect text txt_cash 3K600$
     )");
+}
+
+TEST_F(OfflineTest, TheTimeAwayIsCountedFromTheMillisecondOfTheLastSave) {
+    StartAfterIntro();
+    player.device.uptime = std::chrono::floor<std::chrono::seconds>(player.device.uptime) + 900ms;
+    Play("quit");
+    ReturnAfter(90s);
+    EXPECT_NEAR(DataMgr::Instance().option.remainTimeValue, 90, 0.02);
+}
+
+TEST_F(OfflineTest, ASaveInWholeSecondsReadsAsBefore) {
+    using namespace std::chrono;
+    const DateTime saved = local_days(2026y / March / 2) + 9h;
+    const auto exact = [&](milliseconds past) { return std::to_string((saved + past).time_since_epoch().count()); };
+    // Without the exact moment, with it, with one left by a build that wrote the text alone, and with a damaged one.
+    for (const auto& [exactLine, loaded] : {std::pair<std::string, DateTime>{"", saved},
+                                            {"set endTimeMilliseconds double " + exact(400ms), saved + 400ms},
+                                            {"set endTimeMilliseconds double " + exact(-1h), saved},
+                                            {"set endTimeMilliseconds double " + exact(1s), saved}}) {
+        Play("set introActive bool true\nset endTime string 2026/03/02 09:00:00\n" + exactLine + "\nstart");
+        EXPECT_EQ(DataMgr::Instance().option.endTime, loaded) << exactLine;
+        Play("kill");
+    }
 }

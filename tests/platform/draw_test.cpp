@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "support/game_test.h"
 #include "ui/kit/kit.h"
 
@@ -73,6 +75,21 @@ TEST_F(DrawTest, WhatIsHiddenOrOutOfViewIsNeitherRasterisedNorDrawn) {
     player.Screen().Draw(Scene::Instance());
     EXPECT_EQ(player.Screen().GetPainter().QuadCount(), 2u);
     EXPECT_EQ(player.Screen().GetPainter().Textures().RasterisedCount(), 2);
+}
+
+TEST_F(DrawTest, APictureRasterisedAheadIsTheOneDrawnWhenItFirstShows) {
+    Node& parent = kit::Group(Root(), "parent", {.size = {400, 400}, .shown = false});
+    parent.scale = {2, 2};
+    Node& can = kit::Picture(parent, "can", {.size = {200, 200}, .art = "ui/icons#can"}).GetNode();
+    Scene::Instance().RasteriseAhead(can);
+    EXPECT_EQ(At(80, -50), BLACK);
+    parent.Show();
+    EXPECT_EQ(At(80, -50), CORAL);
+    Scene::Instance().RasteriseAhead(can);
+    // Time enough for any other size of it to be taken in, had one been asked for.
+    std::this_thread::sleep_for(100ms);
+    At(80, -50);
+    EXPECT_EQ(player.Screen().GetPainter().Textures().RasterisedCount(), 1);
 }
 
 TEST_F(DrawTest, PicturesTakeTheRealPixelSizeAndTheCacheKeepsToItsBudget) {

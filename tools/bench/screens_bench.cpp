@@ -1,4 +1,5 @@
 #include <sstream>
+#include <thread>
 
 #include "bench/bench.h"
 #include "playtest/nodes.h"
@@ -76,13 +77,28 @@ void WholeFrameOn(benchmark::State& state, const Screen& screen) {
     WholeFrameAgainstBareSdl(state, player);
 }
 
+/// No player taps sooner than this after the game first shows. What the game rasterises ahead has this long, and
+/// is taken in by one of the frames drawn meanwhile.
+constexpr auto FIRST_LOOK = 500ms;
+
+/// Plays and draws frames at 60 a second, as the window does, for the player's first look.
+void LookFirst(Player& player) {
+    const auto end = std::chrono::steady_clock::now() + FIRST_LOOK;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(16'667);
+        player.Wait(FRAME);
+        player.Screen().Draw(Scene::Instance());
+        std::this_thread::sleep_until(next);
+    }
+}
+
 /// From the tap that opens the screen to the frame that shows it, in a game just started; the screen's pictures are
-/// rasterised then for the first time. Only the screens opened with one tap.
+/// rasterised then for the first time, but for those rasterised ahead. Only the screens opened with one tap.
 void Opening(benchmark::State& state, const Screen& screen) {
     for (auto _ : state) {
         Player player;
         StartWithMoney(player);
-        player.Screen().Draw(Scene::Instance());
+        LookFirst(player);
         const Vec2 button = Reach(ShownNode(std::string_view(screen.way.front()).substr(4))).value();
         state.SetIterationTime(MillisecondsOf([&] {
                                    player.Touch(button);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Prints the resident memory of a late game after each contact sheet script has visited its screens, each in a fresh
-# game as the sheets play them, and then of one late game after each of 24 hours of its time on the main screen, drawn once an hour.
-#   (BUILD names the build folder)
+# Prints the resident memory of one playtest process as it plays every contact sheet script in turn, each from a
+# fresh late game as the sheets play them, so that the town starts each script in the morning; then that of a late
+# game on the main screen after each of HOURS hours of its time, drawn once an hour, in the same process.
+#   tools/speed/memory.sh [HOURS]   (BUILD names the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/late_game.sh
 BUILD=${BUILD:-$PWD/build}
+HOURS=${1:-24}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,35 +18,40 @@ late_lines() {
         $1 == "start" { running = 1 } END { if (!running) print "start" }' "$1"
 }
 
-# resident LABEL: waits for the game to carry out every line sent so far, then prints its resident memory.
-resident() {
+# settle: waits for the game to carry out every line sent so far.
+settle() {
     local line
     echo "get introActive" >&"${PLAYTEST[1]}"
     while read -r line <&"${PLAYTEST[0]}"; do [[ $line == introActive:* ]] && break; done
+}
+
+# resident LABEL: prints the process's resident memory once every line sent so far is carried out.
+resident() {
+    settle
     echo "$1: $(awk '/VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$playtest/status")"
 }
 
-finish() {
+# afresh: quits the game and empties its data folder.
+afresh() {
     echo quit >&"${PLAYTEST[1]}"
-    exec {PLAYTEST[1]}>&-
-    wait "$playtest"
+    settle
+    rm -rf "${work:?}/data"
 }
 
+coproc PLAYTEST { cd "$work" && exec "$BUILD/playtest" --data-dir "$work/data"; }
+playtest=$PLAYTEST_PID
 for script in tools/screens/*.play; do
-    rm -rf "${work:?}"/*
-    coproc PLAYTEST { cd "$work" && exec "$BUILD/playtest"; }
-    playtest=$PLAYTEST_PID
     late_lines "$script" >&"${PLAYTEST[1]}"
     resident "after $(basename "$script" .play)"
-    finish
+    afresh
 done
 
-coproc PLAYTEST { cd "$work" && exec "$BUILD/playtest"; }
-playtest=$PLAYTEST_PID
 { late_game && echo start && echo "shot main.png"; } >&"${PLAYTEST[1]}"
 resident "main screen, just started"
-for hour in $(seq 24); do
+for hour in $(seq "$HOURS"); do
     printf 'wait 3600\nshot main.png\n' >&"${PLAYTEST[1]}"
     resident "after $hour hours more"
 done
-finish
+echo quit >&"${PLAYTEST[1]}"
+exec {PLAYTEST[1]}>&-
+wait "$playtest"

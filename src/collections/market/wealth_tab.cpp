@@ -15,6 +15,13 @@ const DataWealth& Record() {
     return DataMgr::Instance().main.dataWealth;
 }
 
+/// A label and an amount, one space apart, whether or not the label's term ends in one.
+std::string Labelled(std::string_view term, double amount) {
+    std::string label = Tr(term);
+    if (!label.ends_with(' ')) label += ' ';
+    return label + Money(amount);
+}
+
 bool HasAffordable(const std::vector<Wealth*>& kind) {
     return std::ranges::any_of(kind, &Wealth::IsAvailableToUpgrade);
 }
@@ -36,8 +43,8 @@ void SceneMain_Wealth::SetButton() {
 }
 
 void SceneMain_Wealth::SetShownText() {
-    txt_totalStartWealth->Set(Tr("TotalPurchasePrice") + " " + Money(Record().GetTotalStartCost(currnetWealthMenu)));
-    txt_totalWealth->Set(Tr("CurrentPrice") + " " + Money(Record().GetTotalCurrentCost(currnetWealthMenu)));
+    txt_totalStartWealth->Set(Labelled("TotalPurchasePrice", Record().GetTotalStartCost(currnetWealthMenu)));
+    txt_totalWealth->Set(Labelled("CurrentPrice", Record().GetTotalCurrentCost(currnetWealthMenu)));
 }
 
 void SceneMain_Wealth::SetUpgradableMark() {

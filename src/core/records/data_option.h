@@ -27,4 +27,7 @@ public:
 
     /// A minute away or less earns nothing.
     bool HasUnpaidAwayTime() const { return remainTimeValue > 60; }
+
+private:
+    static DateTime LoadEndTime(DateTime now);
 };

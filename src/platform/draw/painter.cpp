@@ -37,6 +37,7 @@ void Painter::Compose(Scene& scene) {
     const Vec2 density = viewport.Size() / CANVAS;
     const Placement canvas{{{density.x, 0}, {0, -density.y}, viewport.Centre()}, density, {}, viewport};
 
+    for (const Node* node : scene.TakeAhead()) Prepare(*node, density);
     quads.clear();
     Visit(scene.Root(), canvas);
     Visit(scene.Kept(), canvas);
@@ -56,6 +57,14 @@ void Painter::Visit(const Node& node, const Placement& parent) {
     if (node.graphic && !inView.IsEmpty()) node.graphic->Draw(*this, placement);
     if (node.masks) placement.clip = inView;
     for (const auto& child : node.Children()) Visit(*child, placement);
+}
+
+void Painter::Prepare(const Node& node, Vec2 canvasDensity) {
+    Vec2 density = canvasDensity;
+    for (const Node* step = &node; step; step = step->Parent()) {
+        density = density * Vec2{std::abs(step->scale.x), std::abs(step->scale.y)};
+    }
+    if (node.graphic) node.graphic->Prepare(*this, density);
 }
 
 void Painter::Blit(const Texture& texture, const Rect& part, const Rect& area, const Placement& placement,

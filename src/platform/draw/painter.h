@@ -21,6 +21,8 @@ struct Placement {
 class Graphic : public Component {
 public:
     virtual void Draw(Painter& painter, const Placement& placement) = 0;
+    /// Starts making ready, in the background, what drawing at this density will take.
+    virtual void Prepare(Painter& /*painter*/, Vec2 /*density*/) {}
 };
 
 /// Draws the scene in two steps, so that the game's own work can be told from the rasteriser's.
@@ -58,6 +60,7 @@ private:
     };
 
     void Visit(const Node& node, const Placement& parent);
+    void Prepare(const Node& node, Vec2 canvasDensity);
     void Submit(const Quad& quad);
 
     SDL_Renderer* renderer;

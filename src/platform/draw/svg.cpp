@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int MAX_NESTING = 8;
+/// A parsed file takes many times its size, and the sprites keep what was made of it: only the files used last stay.
+constexpr size_t KEPT_FILES = 16;
 constexpr std::string_view STOCK_PREFIX = "icon/";
 
 struct SvgError : std::runtime_error {
@@ -24,19 +27,38 @@ struct SvgFile {
     pugi::xml_document document;
     /// Keeps its gradients' ids apart from those of other files.
     std::string idPrefix;
+    uint64_t lastOpened = 0;
 };
 
-const SvgFile& OpenFile(const std::string& name) {
+/// Stay put until `ForgetOldFiles`.
+std::map<std::string, SvgFile>& Files() {
     static std::map<std::string, SvgFile> files;
-    if (const auto known = files.find(name); known != files.end()) return known->second;
+    return files;
+}
+
+const SvgFile& OpenFile(const std::string& name) {
+    static uint64_t openings = 0;
+    auto& files = Files();
+    if (const auto known = files.find(name); known != files.end()) {
+        known->second.lastOpened = ++openings;
+        return known->second;
+    }
 
     const bool stock = name.starts_with(STOCK_PREFIX);
     const std::string path = AssetPath(stock ? "icons/" + name.substr(STOCK_PREFIX.size()) : "data/art/" + name);
-    SvgFile file{.idPrefix = Indexed("f", static_cast<int>(files.size())) + '_'};
+    SvgFile file{.idPrefix = Indexed("f", static_cast<int>(openings)) + '_', .lastOpened = ++openings};
     if (const auto result = file.document.load_file((path + ".svg").c_str()); !result) {
         throw SvgError(fmt::format("{}.svg: {}", path, result.description()));
     }
     return files[name] = std::move(file);
+}
+
+/// Only between compositions, which hold on to the files they use.
+void ForgetOldFiles() {
+    auto& files = Files();
+    while (files.size() > KEPT_FILES) {
+        files.erase(std::ranges::min_element(files, {}, [](const auto& entry) { return entry.second.lastOpened; }));
+    }
 }
 
 /// The element that a name stands for, and its file.
@@ -161,13 +183,15 @@ private:
 }  // namespace
 
 std::optional<Svg> Svg::Load(const std::string& name, std::string& error) {
+    std::optional<Svg> svg;
     try {
         const Source source(name, nullptr);
-        return Svg{source.ViewBox(), source.Origin(), Composer().Compose(source)};
+        svg = Svg{source.ViewBox(), source.Origin(), Composer().Compose(source)};
     } catch (const SvgError& fault) {
         error = fault.what();
-        return std::nullopt;
     }
+    ForgetOldFiles();
+    return svg;
 }
 
 Bitmap Svg::Rasterise(int width, int height) const {
@@ -190,5 +214,6 @@ std::vector<std::string> SvgMembers(const std::string& name) {
     } catch (const SvgError&) {
         // Loading the picture reports it.
     }
+    ForgetOldFiles();
     return ids;
 }

@@ -1,14 +1,24 @@
 #include "platform/draw/texture_cache.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 namespace {
+
+/// Pixels come and go in blocks this big and bigger.
+constexpr int MAPPED_FROM_BYTES = 4 << 20;
 
 size_t BytesOf(const Texture& texture) {
     return texture.handle ? static_cast<size_t>(texture.ink.Size().x * texture.ink.Size().y) * 4 : 0;
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer(renderer), budgetBytes(budgetBytes) {
+    // Mapped each on its own, such a block goes back to the system when it is freed. The allocator would otherwise
+    // keep it for later, and the process would keep the most that rasterising and dropping pictures ever took.
+    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
+}
 
 TextureCache::~TextureCache() {
     for (const auto& [key, entry] : entries) {
@@ -36,7 +46,32 @@ Texture TextureCache::Upload(const Bitmap& bitmap) {
     return texture;
 }
 
+void TextureCache::Prepare(const TextureKey& key, std::function<Bitmap()> rasterise) {
+    if (entries.contains(key) || pending.contains(key)) return;
+    pending.emplace(key, std::async(std::launch::async, std::move(rasterise)));
+}
+
+Bitmap TextureCache::Collect(Pending::iterator ahead) {
+    Bitmap bitmap = ahead->second.get();
+    pending.erase(ahead);
+    return bitmap;
+}
+
+void TextureCache::TakeInFinished() {
+    for (auto ahead = pending.begin(); ahead != pending.end();) {
+        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++ahead;
+            continue;
+        }
+        const TextureKey key = ahead->first;
+        const auto next = std::next(ahead);
+        entries[key] = {Upload(Collect(ahead)), frame};
+        ahead = next;
+    }
+}
+
 void TextureCache::EndFrame() {
+    TakeInFinished();
     if (bytes > budgetBytes) {
         std::vector<decltype(entries)::iterator> idle;
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {

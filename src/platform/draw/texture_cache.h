@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <unordered_map>
 
 #include "platform/draw/bitmap.h"
@@ -32,10 +34,11 @@ struct TextureKey {
     bool operator==(const TextureKey&) const = default;
 };
 
-/// Keeps rasterised pictures and glyphs within a budget, dropping those unused for longest.
+/// Keeps rasterised pictures and glyphs within a budget, dropping those unused for longest. Only the renderer's thread
+/// uses it; what is rasterised ahead is done on a thread of its own, and taken in on this one.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer(renderer), budgetBytes(budgetBytes) {}
+    TextureCache(SDL_Renderer* renderer, size_t budgetBytes);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
 
@@ -43,12 +46,18 @@ public:
     template <class Rasterise>
     const Texture& Get(const TextureKey& key, Rasterise rasterise) {
         const auto [entry, isNew] = entries.try_emplace(key);
-        if (isNew) entry->second.texture = Upload(rasterise());
+        if (isNew) {
+            const auto ahead = pending.find(key);
+            entry->second.texture = Upload(ahead == pending.end() ? rasterise() : Collect(ahead));
+        }
         entry->second.lastUsed = frame;
         return entry->second.texture;
     }
 
-    /// Trims to the budget, sparing what this frame used.
+    /// Starts rasterising in the background, unless the key is held or on its way already. `rasterise` must touch
+    /// nothing that another thread changes.
+    void Prepare(const TextureKey& key, std::function<Bitmap()> rasterise);
+    /// Takes in what is rasterised ahead, then trims to the budget, sparing what this frame used.
     void EndFrame();
 
     size_t Bytes() const { return bytes; }
@@ -65,11 +74,18 @@ private:
         }
     };
 
+    using Pending = std::unordered_map<TextureKey, std::future<Bitmap>, Hash>;
+
     Texture Upload(const Bitmap& bitmap);
+    /// Waits for it if it is not done yet.
+    Bitmap Collect(Pending::iterator ahead);
+    void TakeInFinished();
 
     SDL_Renderer* renderer;
     size_t budgetBytes;
     std::unordered_map<TextureKey, Entry, Hash> entries;
+    /// Destroying the cache waits for them.
+    Pending pending;
     size_t bytes = 0;
     uint64_t frame = 0;
     int rasterisedCount = 0;

@@ -83,6 +83,7 @@ void Scene::RemoveDoomed() {
 }
 
 void Scene::Build(int sceneIndex) {
+    ahead.clear();
     root = MakeRoot("root");
     index = sceneIndex;
     awake = false;

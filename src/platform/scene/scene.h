@@ -30,6 +30,12 @@ public:
     /// What hangs here survives scene loads, and lies above the scene.
     Node& Kept() { return *kept; }
 
+    /// Has the painter rasterise the node's picture in the background before it is first shown: for one so big that
+    /// doing it then would hold up that frame. The node belongs to the scene now loaded.
+    void RasteriseAhead(Node& node) { ahead.push_back(&node); }
+    /// What was asked for since the last call.
+    std::vector<Node*> TakeAhead() { return std::exchange(ahead, {}); }
+
     /// Game time since the program started.
     Ticks Now() const { return scheduler.Now(); }
     /// How far the frame is from the last physics step to the next, from 0 to 1.
@@ -57,6 +63,7 @@ private:
     std::array<std::vector<Component*>, PHASE_COUNT> enrolled;
     std::vector<Component*> unstarted;
     std::vector<Node*> doomed;
+    std::vector<Node*> ahead;
     std::optional<int> requested;
     int index = -1;
     bool awake = true;

@@ -38,8 +38,20 @@ Rect Image::Area(const Svg& svg) const {
     return Rect::Around(box.Centre(), svg.viewBox.Size() * std::min(ratio.x, ratio.y));
 }
 
+void Image::Prepare(Painter& painter, Vec2 density) {
+    const Svg* svg = sprite.Load();
+    if (!svg || fit == Fit::NineSlice) return;
+    const TextureKey key = Key(Area(*svg).Size(), density);
+    // Sprites keep their pictures for the whole run, unchanged once loaded.
+    painter.Textures().Prepare(key, [svg, key] { return svg->Rasterise(key.width, key.height); });
+}
+
+TextureKey Image::Key(Vec2 size, Vec2 density) const {
+    return {TextureKey::Kind::Picture, sprite.Id(), Pixels(size.x * density.x), Pixels(size.y * density.y)};
+}
+
 const Texture& Image::Raster(Painter& painter, const Svg& svg, Vec2 size, Vec2 density) const {
-    TextureKey key{TextureKey::Kind::Picture, sprite.Id(), Pixels(size.x * density.x), Pixels(size.y * density.y)};
+    TextureKey key = Key(size, density);
     if (fit != Fit::NineSlice) return painter.Textures().Get(key, [&] { return svg.Rasterise(key.width, key.height); });
 
     // Slicing and colouring once makes every later frame a plain copy, which the software renderer is good at.

@@ -30,9 +30,12 @@ public:
     Vec2 scroll;
 
     void Draw(Painter& painter, const Placement& placement) override;
+    /// A nine-slice is quick to make, and is made when it is drawn.
+    void Prepare(Painter& painter, Vec2 density) override;
 
 private:
     Rect Area(const Svg& svg) const;
+    TextureKey Key(Vec2 size, Vec2 density) const;
     const Texture& Raster(Painter& painter, const Svg& svg, Vec2 size, Vec2 density) const;
 };
 
