@@ -99,6 +99,13 @@ TEST_F(CompanyTest, ASoldCompanyWaitsAMinuteAlsoBehindAClosedTab) {
     EXPECT_EQ(DataMgr::Instance().cash, 1e13);
 }
 
+TEST_F(CompanyTest, TheTickerSaysWhatItIsForUntilACompanyIsOwned) {
+    StartAfterIntro();
+    Play("tap tab_company\nwait 1");
+    EXPECT_EQ(Read("txt_companyName"), Tr("CompanyNewsTitle"));
+    EXPECT_EQ(Read("txt_companyInfo"), Tr("CompanyNewsNone"));
+}
+
 TEST_F(CompanyTest, TheTickerCyclesThroughTheOwnedAndResumesAfterHiding) {
     StartAfterIntro(Owned(2, "6e13") + Owned(9, "4e15"));
     const std::string first = Tr("Company2") + "▲0.00%";

@@ -91,7 +91,8 @@ TEST_F(SsahTest, AThingDroppedOffTheEdgeEndsTheGameAndOnlyABetterCountIsABest) {
         player.Drag({0, 0}, {150, 0}, 300ms);
         player.Drag({0, 0}, {150, 0}, 300ms);
         Play("tap ssahUI/btn_down\nwait 3\nexpect shown result\nexpect text txt_resultScore Stacked: 1");
-        Play(c.newBest ? "expect shown img_BestScore" : "expect hidden img_BestScore");
+        Play(c.newBest ? "expect shown img_BestScore\nexpect hidden img_pile"
+                       : "expect hidden img_BestScore\nexpect shown img_pile");
         EXPECT_TRUE(SoundMgr::Instance().effectAudioPlayer.IsPlaying()) << "the game's end sounds";
         const int best = std::max(c.best, 1);
         Play("expect text txt_resultBestScore Best: " + std::to_string(best));

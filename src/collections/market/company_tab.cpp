@@ -42,8 +42,10 @@ Routine NewsTicker::ChangeCompanyInfo(const WealthCompany* company) {
         co_await NextFrame();
     }
     y = -TICKER_TRAVEL;
-    txt_companyName->Set(company ? company->wealthName + company->PercentText() : "");
-    txt_companyInfo->Set(company ? company->currentNotice : "");
+    // Between rounds the bar rests blank; with nothing owned yet, it says what it is for.
+    const bool unused = !company && std::ranges::none_of(Record().wealthCompanyArr, &Asset::IsOwned);
+    txt_companyName->Set(company ? company->wealthName + company->PercentText() : unused ? Tr("CompanyNewsTitle") : "");
+    txt_companyInfo->Set(company ? company->currentNotice : unused ? Tr("CompanyNewsNone") : "");
     while (y < -TICKER_STEP) {
         y += TICKER_STEP;
         co_await NextFrame();

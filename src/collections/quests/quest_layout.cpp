@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float ROW_HEIGHT = 164;
-constexpr float MEDAL_PITCH = 60;
+constexpr float MEDAL_PITCH = 56;
 
 void BuildMedals(Quest& quest, Node& row) {
     Node& rewardParent = kit::Group(row, "rewardParent", {.at = {-176, -46}});
@@ -22,10 +22,10 @@ void BuildMedals(Quest& quest, Node& row) {
 }
 
 void BuildClaimButton(Quest& quest, Node& row) {
-    auto& button = kit::Button(row, "btn_get", {.at = {228, 1}, .size = {216, 140}});
+    auto& button = kit::Button(row, "btn_get", {.at = {212, 1}, .size = {248, 140}});
     Node& face = *button.face;
     quest.btn_get = &button;
-    quest.txt_reward = &kit::Label(face, "txt_reward", {.size = {204, 124}, .fontSize = 26, .tagZoom = 1.5f});
+    quest.txt_reward = &kit::Label(face, "txt_reward", {.size = {238, 124}, .fontSize = 26, .tagZoom = 1.5f});
 
     // The icons stand before the two amounts, which the verb follows in every language but English.
     const bool verbFirst = DataMgr::GetLanguage() == DataMgr::OTHER_LANGUAGE;
@@ -52,7 +52,7 @@ Quest& BuildRow(Node& list, int index) {
     quest.gauge = &kit::Gauge(row.node, "gauge", {{-276, -56}, {116, 24}}, theme::MINT);
     quest.txt_name = &kit::Label(
         row.node, "txt_name",
-        {.at = {-46, 32}, .size = {316, 84}, .fontSize = 26, .color = theme::INK, .align = Align::Left, .wrap = true});
+        {.at = {-59, 32}, .size = {290, 84}, .fontSize = 26, .color = theme::INK, .align = Align::Left, .wrap = true});
     BuildMedals(quest, row.node);
     BuildClaimButton(quest, row.node);
     quest.onClaimed.Add(quest, [](int) { Celebrate(); });

@@ -40,6 +40,7 @@ void SsahUI::SetScore(int score) {
 
 void SsahUI::GameOver(bool isBest, int _score) {
     img_BestScore->SetShown(isBest);
+    img_pile->SetShown(!isBest);
     result->Show();
     _gameUI->Hide();
     txt_resultScore->Set(Tr("SsahCnt:") + std::to_string(_score));

@@ -16,8 +16,9 @@ public:
     SceneTown_Ssah* _sceneTownSsah = nullptr;
     Node* _gameUI = nullptr;
     Node* result = nullptr;
-    /// The new-best mark.
+    /// The new-best mark, and the pile that stands in its place otherwise.
     Node* img_BestScore = nullptr;
+    Node* img_pile = nullptr;
     Text* txt_score = nullptr;
     Text* txt_bestScore = nullptr;
     Text* txt_resultScore = nullptr;

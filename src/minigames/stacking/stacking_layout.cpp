@@ -99,6 +99,9 @@ void BuildResult(SsahUI& ui, Node& node) {
     ui.img_BestScore = &kit::Picture(result, "img_BestScore",
                                      {.at = {0, 210}, .size = {160, 180}, .art = "minigames/stacking#rosette"})
                             .GetNode();
+    ui.img_pile =
+        &kit::Picture(result, "img_pile", {.at = {0, 210}, .size = {160, 180}, .art = "minigames/stacking#pile"})
+             .GetNode();
     ui.txt_resultScore = &kit::Label(result, "txt_resultScore",
                                      {.at = {0, 70}, .size = {540, 80}, .fontSize = 56, .color = theme::GOLD});
     ui.txt_resultBestScore =

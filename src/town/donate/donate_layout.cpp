@@ -28,7 +28,7 @@ void BuildHeader(SceneTown_Donate& hall, Node& list) {
     kit::Portrait(row, "image_hall", {.at = {-254, 8}, .size = {164, 164}, .art = "town/buildings/donate"});
     hall.txt_totalDonate =
         &kit::Label(row, "txt_totalDonate",
-                    {.at = {30, 40}, .size = {364, 96}, .fontSize = 30, .color = theme::INK, .align = Align::Left});
+                    {.at = {24, 40}, .size = {344, 96}, .fontSize = 30, .color = theme::INK, .align = Align::Left});
     hall.btn_ranking = &kit::Button(row, "btn_ranking",
                                     {.at = {272, 40},
                                      .size = {128, 96},

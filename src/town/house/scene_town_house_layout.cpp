@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float INFO_HEIGHT = 64;
+constexpr float INFO_HEIGHT = 84;
 constexpr float STRIP_HEIGHT = 84;
 constexpr int COLUMNS = 3;
 constexpr Vec2 GRID_GAP{10, 10};
@@ -45,7 +45,7 @@ void BuildStatPage(SceneTown_House& house, Node& page) {
     Node& extra = kit::Row(page, "extraPoint", 170).node;
     house.txt_extraPoint =
         &kit::Label(extra, "txt_extraPoint",
-                    {.at = {-90, 36}, .size = {480, 60}, .fontSize = 36, .color = theme::INK, .align = Align::Left});
+                    {.at = {-110, 36}, .size = {440, 60}, .fontSize = 36, .color = theme::INK, .align = Align::Left});
     house.txt_extraPointInfo = &kit::Label(extra, "txt_extraPointInfo",
                                            {.at = {-100, -30},
                                             .size = {440, 64},
@@ -55,7 +55,7 @@ void BuildStatPage(SceneTown_House& house, Node& page) {
                                             .wrap = true});
     house.btn_resetPoint = &kit::Button(
         extra, "btn_resetPoint",
-        {.at = {238, 4}, .size = {180, 96}, .term = "ResetPoint", .icon = theme::MANA, .tone = Tone::Danger});
+        {.at = {226, 4}, .size = {220, 96}, .term = "ResetPoint", .icon = theme::MANA, .tone = Tone::Danger});
     house.txt_tabBuffPoint = &BuildStat(page, "tabBuffPoint", house.btn_tabBuffPointArray);
     house.txt_secondsBuffPoint = &BuildStat(page, "secondsBuffPoint", house.btn_secondsBuffPointArray);
     house.txt_rewardBuffPoint = &BuildStat(page, "rewardBuffPoint", house.btn_rewardBuffPointArray);
@@ -103,8 +103,8 @@ SceneTown_House& BuildHouse(Node& menuParent) {
     auto& house = panel.Add<SceneTown_House>();
     const float top = panel.size.y / 2;
     house.txt_info = &kit::Label(panel, "txt_info",
-                                 {.at = {0, top - INFO_HEIGHT / 2},
-                                  .size = {680, INFO_HEIGHT},
+                                 {.at = {0, top - INFO_HEIGHT / 2 - 4},
+                                  .size = {680, INFO_HEIGHT - 12},
                                   .fontSize = 26,
                                   .color = theme::INK,
                                   .wrap = true});

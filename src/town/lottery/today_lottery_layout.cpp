@@ -7,7 +7,7 @@ namespace {
 
 using Lottery = SceneTown_TodayLottery;
 
-constexpr Vec2 TABLE{430, 318};
+constexpr Vec2 TABLE{430, 340};
 constexpr float TABLE_ROW = 44;
 constexpr Vec2 OFFER{330, 112};
 constexpr float OFFER_Y = -150;
@@ -26,7 +26,7 @@ Text& Cell(Node& row, std::string name, float x, float width, std::string text, 
 }
 
 Node& BuildPrizeTable(Node& panel) {
-    Node& table = kit::Panel(panel, "image_rank", {.at = {-120, 282}, .size = TABLE, .color = theme::CREAM}).GetNode();
+    Node& table = kit::Panel(panel, "image_rank", {.at = {-120, 271}, .size = TABLE, .color = theme::CREAM}).GetNode();
     const float top = TABLE.y / 2 - 32;
     Node& head = kit::Group(table, "head", {.at = {0, top}, .size = {TABLE.x, TABLE_ROW}});
     Cell(head, "txt_title", -128, 150, Tr("LuckyPrizes"), theme::PLUM);
@@ -41,8 +41,8 @@ Node& BuildPrizeTable(Node& panel) {
         Cell(row, "txt_instant", 160, 110, PrizeText(Lottery::INSTANT_PRIZES[i]), theme::INK);
     }
     kit::Label(table, "txt_note",
-               {.at = {0, 22 - TABLE.y / 2},
-                .size = {TABLE.x - 30, 40},
+               {.at = {0, 30 - TABLE.y / 2},
+                .size = {TABLE.x - 30, 48},
                 .text = Replace(Tr("LuckyPrizeNote"), "{}", ConvertUnit::SetUnitForCash(Lottery::MAX_PRIZE)),
                 .fontSize = 18,
                 .color = theme::VIOLET,

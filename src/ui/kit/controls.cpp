@@ -7,7 +7,7 @@ namespace {
 /// How much of a button's base shows below its face.
 constexpr float DEPTH = 7;
 constexpr float RADIUS = 20;
-constexpr float MARGIN = 10;
+constexpr float MARGIN = CAPTION_MARGIN;
 
 struct ToneColors {
     Color face;

@@ -16,6 +16,9 @@ class TitleBar;
 
 namespace kit {
 
+/// The room a button leaves on each side of its caption.
+inline constexpr float CAPTION_MARGIN = 10;
+
 // basics.cpp
 
 struct Box {

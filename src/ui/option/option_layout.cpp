@@ -84,6 +84,7 @@ Node& BuildMainPage(Option& option, Node& box, Node& overlays) {
 
 Node& BuildLanguagePage(Option& option, Node& box) {
     Node& page = AddPage(box, "langauge");
+    kit::Picture(page, "globe", {.size = {150, 150}, .art = "icon/1f30f"});
     for (const Language& language : LANGUAGES) {
         const Tone tone = &language == &Languages::Instance().Current() ? Tone::Premium : Tone::Plain;
         kit::Button(page, "btn_" + std::string(language.code),
@@ -92,7 +93,7 @@ Node& BuildLanguagePage(Option& option, Node& box) {
     }
     kit::Button(page, "btn_languageBack", {.size = {260, 84}, .term = "Back", .tone = Tone::Dark})
         .onClick.Add(option, [&option] { option.LanguageBack(); });
-    PlaceInList(page, 14, 12);
+    PlaceInList(page, 16, 12);
     return page;
 }
 
