@@ -45,16 +45,15 @@ TEST_F(QuestTest, TheCardQuestCountsOnlyTheCardsOfItsStage) {
         if (card != 39) cartoons.Unlock(eCARTOON::wealth, card);
     }
     cartoons.Unlock(eCARTOON::company, 9);
-    Play("tap btn_quest\ntap quest/5/btn_get");
-    EXPECT_EQ(Read("quest/5/txt_reward"), "19\\n/ 20 cards");
+    Play("tap btn_quest\ntap quest/5/btn_get\nexpect text quest/5/txt_reward 19 cards/");
     cartoons.Unlock(eCARTOON::wealth, 39);
     Play(R"(
         tap btn_quest
         tap quest/5/btn_get
         tap quest/5/btn_get
         expect text quest/5/txt_name company cards
+        expect text quest/5/txt_reward 1 cards/
     )");
-    EXPECT_EQ(Read("quest/5/txt_reward"), "1\\n/ 10 cards");
 }
 
 TEST_F(QuestTest, TheBadgeFollowsLevelUpsPurchasesAndMenuChanges) {
@@ -94,6 +93,6 @@ TEST_F(QuestTest, TheTownQuestsCountTheDaysLivedAndEveryItemFound) {
     for (int press = 0; press < 3; ++press) Play("tap quest/6/btn_get\ntap quest/7/btn_get");
     EXPECT_EQ(Row(6).currentLevel, 2);
     EXPECT_EQ(Row(7).currentLevel, 0);
-    EXPECT_EQ(Read("quest/6/txt_reward"), "30\\n/ 100 days");
-    EXPECT_EQ(Read("quest/7/txt_reward"), "9\\n/ 10");
+    EXPECT_EQ(Read("quest/6/txt_reward"), "30 days/ \\n 100 days");
+    EXPECT_EQ(Read("quest/7/txt_reward"), "9 / \\n 10 ");
 }

@@ -65,12 +65,11 @@ std::string QuestGoal::TargetText(int stage) const {
 std::string QuestGoal::ProgressText(int stage) const {
     const double value = measure(stage);
     const double target = targets[stage];
-    if (unit == money) return ConvertUnit::SetUnitForCash(value) + "\n/ " + ConvertUnit::SetUnitForCash(target);
+    if (unit == money) return ConvertUnit::SetUnitForCash(value) + " / \n " + ConvertUnit::SetUnitForCash(target);
 
     const std::string name = unit == level   ? "Lv"
                              : unit == cards ? Tr("item(s)")
                              : unit == days  ? Tr("Date")
                                              : Tr("Cnt");
-    // The unit follows the target alone, which reads right for one card as for many.
-    return NumberText(value) + "\n/ " + NumberText(target) + (name.empty() ? "" : " " + name);
+    return NumberText(value) + " " + name + "/ \n " + NumberText(target) + " " + name;
 }
