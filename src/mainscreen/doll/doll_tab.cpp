@@ -34,10 +34,10 @@ std::string BonusLine(std::string color, std::string_view term, int amount, std:
 }
 
 /// What so many levels of a doll add: its own bonus, and under it the one that all dolls have.
-std::string BonusText(int doll, int levels) {
+std::string BonusText(int doll, int levels, std::string_view sharedUnit = "%") {
     const DollBonus& own = BONUSES[doll];
     return BonusLine(own.color, own.term, own.perLevel * levels, own.inSeconds ? Tr("Sec") : "%") + "\n" +
-           BonusLine("magenta", "DollBase_Buff", SHARED_PERCENT_PER_LEVEL * levels, "%");
+           BonusLine("magenta", "DollBase_Buff", SHARED_PERCENT_PER_LEVEL * levels, sharedUnit);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void SceneMain_Doll::SetDollList() {
         const int level = Dolls().dollArr[doll];
         dollList[doll].number->Set("<size=22>" + Tr("DollHasCnt") + "</size>\n" + std::to_string(level) +
                                    Indexed("/", DataDoll::MAX_COUNT));
-        dollList[doll].txt_info->Set(BonusText(doll, level));
+        dollList[doll].txt_info->Set(BonusText(doll, level, doll == 1 ? " %" : "%"));
     }
 }
 
