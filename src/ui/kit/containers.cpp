@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/text/text_layout.h"
 #include "platform/widgets/placement.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/kit/kit.h"
@@ -9,6 +12,12 @@ namespace {
 constexpr float ROW_DEPTH = 4;
 constexpr float MEDALLION_REACH = 90;
 constexpr float DIALOG_BUTTON_ROOM = 150;
+/// A dialog that grows with its text stops short of the top and bottom bars.
+constexpr float TALLEST_DIALOG = 1000;
+
+void SetBoxHeight(Node& box, float height) {
+    box.size.y = box.Find("plate")->size.y = height;
+}
 
 }  // namespace
 
@@ -90,7 +99,16 @@ DialogParts Dialog(Node& parent, std::string name, const DialogSpec& spec) {
 }
 
 void SetDialogHeight(const DialogParts& dialog, float height) {
-    dialog.box.size.y = dialog.box.Find("plate")->size.y = height;
+    SetBoxHeight(dialog.box, height);
+}
+
+void FitDialogToText(Node& box, Text& text, float least) {
+    Node& node = text.GetNode();
+    const float chrome = box.size.y - node.size.y;
+    const Vec2 room{node.size.x, TALLEST_DIALOG};
+    const float needs = LayOutText(text.Get(), text.Style(), Rect::Around({}, room)).extent.y;
+    SetBoxHeight(box, std::clamp(needs + chrome, least, TALLEST_DIALOG));
+    node.size.y = box.size.y - chrome;
 }
 
 Text& DialogText(const DialogParts& dialog, std::string name) {
@@ -105,8 +123,11 @@ Text& DialogText(const DialogParts& dialog, std::string name) {
 ::Button& DialogButton(const DialogParts& dialog, std::string name, int side, ButtonSpec spec) {
     const Vec2 box = dialog.box.size;
     spec.size = {side == 0 ? 280 : box.x / 2 - 48, 98};
-    spec.at = {side * (box.x / 4 - 10), 86 - box.y / 2};
-    return Button(dialog.box, std::move(name), spec);
+    spec.at = {side * (box.x / 4 - 10), 86};
+    ::Button& button = Button(dialog.box, std::move(name), spec);
+    // On the bottom edge, which a dialog that grows moves.
+    button.GetNode().anchor = {0.5f, 0};
+    return button;
 }
 
 }  // namespace kit

@@ -159,6 +159,9 @@ DialogParts Dialog(Node& parent, std::string name, const DialogSpec& spec);
 void SetDialogHeight(const DialogParts& dialog, float height);
 /// A dialog's wrapping text, in the room between its medallion and its buttons.
 Text& DialogText(const DialogParts& dialog, std::string name = "txt");
+/// Makes the dialog whose `box` holds this `DialogText` as tall as the text needs at its full size, but no less than
+/// `least`; a text too long for the screen shrinks.
+void FitDialogToText(Node& box, Text& text, float least);
 /// A button along a dialog's bottom edge: `side` is -1 or 1 for one of two, and 0 for the only one.
 ::Button& DialogButton(const DialogParts& dialog, std::string name, int side, ButtonSpec spec);
 

@@ -1,5 +1,6 @@
 #include "ui/popups/base_popup.h"
 
+#include "ui/kit/kit.h"
 #include "ui/popups/popup_mgr.h"
 
 void BasePopup::Open(std::string text) {
@@ -24,4 +25,9 @@ void BasePopup::Confirm() {
     const Action handler = std::exchange(OnTouchYes, nullptr);
     Close();
     if (handler) handler();
+}
+
+void TextPopup::OpenFitted(std::string text) {
+    Open(std::move(text));
+    kit::FitDialogToText(*box, *txt, leastHeight);
 }

@@ -35,3 +35,12 @@ class DefaultPopup : public BasePopup {
 public:
     void OnHide() override { CallOnTouchYes(); }
 };
+
+/// A message that grows with its text, from the height it was built with.
+class TextPopup : public DefaultPopup {
+public:
+    Node* box = nullptr;
+    float leastHeight = 0;
+
+    void OpenFitted(std::string text);
+};

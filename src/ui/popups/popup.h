@@ -13,7 +13,7 @@ public:
     DefaultPopup* defaultPopup = nullptr;
     DefaultPopup* defaultPopup_2 = nullptr;
     Text* txt_defaultPopup_title_2 = nullptr;
-    DefaultPopup* textPopup = nullptr;
+    TextPopup* textPopup = nullptr;
     /// Has no button: whoever opens it closes it.
     BasePopup* systemPopup = nullptr;
     /// Its yes leaves it open: the handler closes it.
@@ -36,7 +36,7 @@ public:
 
     void ShowDefaultPopup(Sprite sprite, std::string text) { defaultPopup->Open(sprite, std::move(text)); }
     void ShowDefaultPopup_2(Sprite sprite, std::string text, std::string title);
-    void ShowTextPopup(std::string text) { textPopup->Open(std::move(text)); }
+    void ShowTextPopup(std::string text) { textPopup->OpenFitted(std::move(text)); }
     void ShowSystemPopup(std::string text) { systemPopup->Open(std::move(text)); }
     void ShowUsePopup(std::string text) { usePopup->Open(std::move(text)); }
     void ShowPurchasePopup(Sprite sprite, std::string text) { purchasePopup->Open(sprite, std::move(text)); }

@@ -78,7 +78,9 @@ Popup& BuildPopups(Node& overlays) {
     const kit::DialogSpec withIcon{WITH_ICON, theme::CASH};
     popup.defaultPopup = &BuildNotice<DefaultPopup>(overlays, "defaultPopup", withIcon);
     BuildTitledNotice(popup, overlays);
-    popup.textPopup = &BuildNotice<DefaultPopup>(overlays, "textPopup", {TEXT_ONLY});
+    popup.textPopup = &BuildNotice<TextPopup>(overlays, "textPopup", {TEXT_ONLY});
+    popup.textPopup->box = popup.textPopup->GetNode().Find("box");
+    popup.textPopup->leastHeight = TEXT_ONLY.y;
     popup.farmPopup = &BuildNotice<BasePopup>(overlays, "farmPopup", withIcon);
     popup.dollPopup = &BuildNotice<BasePopup>(overlays, "dollPopup", withIcon);
     popup.usePopup = &BuildQuestion(overlays, "usePopup", {TEXT_ONLY}, &BasePopup::CallOnTouchYes);
