@@ -24,8 +24,12 @@ void UIMgr::SetText() {
     txt_cash->Set(ConvertUnit::SetUnitForCash(data.cash));
     txt_mana->Set(std::to_string(data.mana));
     txt_goldenMana->Set(std::to_string(data.goldmana));
-    txt_cashPerTab->Set(ConvertUnit::SetUnitForCash(data.GetTotalCashPerTab()) + Tr("PerClick"));
-    txt_cashPerSeconds->Set(ConvertUnit::SetUnitForCash(data.GetTotalCashPerSeconds()) + Tr("PerSec"));
+    std::string perTap = ConvertUnit::SetUnitForCash(data.GetTotalCashPerTab()) + Tr("PerClick");
+    std::string perSecond = ConvertUnit::SetUnitForCash(data.GetTotalCashPerSeconds()) + Tr("PerSec");
+    if (perTap == txt_cashPerTab->Get() && perSecond == txt_cashPerSeconds->Get()) return;
+    txt_cashPerTab->Set(std::move(perTap));
+    txt_cashPerSeconds->Set(std::move(perSecond));
+    ShareRateRow(*txt_cashPerTab, *txt_cashPerSeconds);
 }
 
 void UIMgr::ChangeTitleIconSetSleep(bool isSleep) const {

@@ -39,4 +39,6 @@ public:
 };
 
 Node& BuildTopBar(UIMgr& ui, Node& parent);
+/// Shares the row under the cash between the two rates, so that a long one takes room from a short one.
+void ShareRateRow(Text& perTap, Text& perSecond);
 void BuildTapText(UIMgr& ui, Node& stage);

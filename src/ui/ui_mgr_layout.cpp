@@ -1,7 +1,13 @@
+#include "platform/text/text_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
 
 namespace {
+
+/// The row under the cash, from the bar's left edge to the purses.
+constexpr float RATE_ROW_LEFT = -334;
+constexpr float RATE_ROW_RIGHT = 190;
+constexpr float RATE_GAP = 24;
 
 Text& BuildPurse(Node& bar, std::string name, float y, Sprite icon) {
     Node& pill = kit::Panel(bar, "purse", {.at = {270, y}, .size = {148, 46}, .color = theme::INK}).GetNode();
@@ -12,7 +18,7 @@ Text& BuildPurse(Node& bar, std::string name, float y, Sprite icon) {
 Text& BuildRate(Node& bar, std::string name, float x) {
     return kit::Label(
         bar, std::move(name),
-        {.at = {x, -40}, .size = {256, 40}, .fontSize = 24, .color = theme::CREAM, .align = Align::Left, .wrap = true});
+        {.at = {x, -40}, .size = {(RATE_ROW_RIGHT - RATE_ROW_LEFT - RATE_GAP) / 2, 40}, .fontSize = 24, .color = theme::CREAM, .align = Align::Left, .wrap = true});
 }
 
 }  // namespace
@@ -24,11 +30,32 @@ Node& BuildTopBar(UIMgr& ui, Node& parent) {
     kit::Picture(bar, "icon", {.at = {-308, 20}, .size = {58, 58}, .art = theme::CASH});
     ui.txt_cash =
         &kit::Label(bar, "txt_cash", {.at = {-40, 20}, .size = {456, 66}, .fontSize = 48, .align = Align::Left});
-    ui.txt_cashPerTab = &BuildRate(bar, "txt_cashPerTab", -206);
-    ui.txt_cashPerSeconds = &BuildRate(bar, "txt_cashPerSeconds", 62);
+    ui.txt_cashPerTab = &BuildRate(bar, "txt_cashPerTab", 0);
+    ui.txt_cashPerSeconds = &BuildRate(bar, "txt_cashPerSeconds", 0);
+    ShareRateRow(*ui.txt_cashPerTab, *ui.txt_cashPerSeconds);
     ui.txt_mana = &BuildPurse(bar, "txt_mana", 29, theme::MANA);
     ui.txt_goldenMana = &BuildPurse(bar, "txt_goldenMana", -29, theme::GOLD_MANA);
     return bar;
+}
+
+void ShareRateRow(Text& perTap, Text& perSecond) {
+    const float room = RATE_ROW_RIGHT - RATE_ROW_LEFT - RATE_GAP;
+    const auto needs = [room](const Text& text) {
+        TextStyle style = text.Style();
+        style.wrap = false;
+        return LayOutText(text.Get(), style, Rect::Around({}, {2 * room, 2 * style.size})).extent.x;
+    };
+    const float tap = needs(perTap);
+    const float total = tap + needs(perSecond);
+    // Halves while both fit; otherwise each its own width and a share of what is left, or of too little.
+    float tapWidth = room / 2;
+    if (std::max(tap, total - tap) > room / 2) tapWidth = total <= room ? tap + (room - total) / 2 : tap * room / total;
+    Node& left = perTap.GetNode();
+    Node& right = perSecond.GetNode();
+    left.size.x = tapWidth;
+    right.size.x = room - tapWidth;
+    left.position.x = RATE_ROW_LEFT + tapWidth / 2;
+    right.position.x = RATE_ROW_RIGHT - right.size.x / 2;
 }
 
 void BuildTapText(UIMgr& ui, Node& stage) {
