@@ -34,8 +34,8 @@ void BuildBubbles(Node& tank) {
 }
 
 constexpr Vec2 CELL{280, 92};
-constexpr float CELL_STEP_Y = 100;
-constexpr float GRID_TOP = 230;
+constexpr float CELL_STEP_Y = 98;
+constexpr float GRID_TOP = 250;
 /// Both dialogs stand clear of the title bar above them.
 constexpr Vec2 DIALOG{660, 840};
 
@@ -60,7 +60,7 @@ void BuildMakingPage(Collection& collection, PreventWindowCookingFood& window, N
     window.m_MakingWindow = &page;
     window.txt_reward = &kit::Label(page, "txt_reward", {.at = {0, 290}, .size = {560, 60}, .fontSize = 34});
     for (int kind = 0; kind < DataFish::FishesCount; ++kind) {
-        const Vec2 at = CellAt(kind) - Vec2{0, 10};
+        const Vec2 at = CellAt(kind) - Vec2{0, 30};
         kit::Picture(page, Indexed("fish", kind), {.at = at - Vec2{70, 0}, .size = {84, 64}, .art = FishArt(kind)});
         collection.m_FishCountTxtofMakingWindow[kind] =
             &kit::Label(page, Indexed("txt_need", kind), {.at = at + Vec2{50, 0}, .size = {150, 50}, .fontSize = 30});
@@ -113,9 +113,9 @@ Collection& BuildCollection(Node& parent) {
     auto& collection = dialog.node.Add<Collection>();
     BuildCells(collection, dialog.box);
     collection.m_MadeFoodUntilCurrent_txt =
-        &kit::Label(dialog.box, "m_MadeFoodUntilCurrent_txt", {.at = {0, -232}, .size = {560, 48}, .fontSize = 30});
+        &kit::Label(dialog.box, "m_MadeFoodUntilCurrent_txt", {.at = {0, -220}, .size = {560, 44}, .fontSize = 30});
     collection.m_MyGoldMana = &kit::Label(dialog.box, "m_MyGoldMana",
-                                          {.at = {0, -280}, .size = {560, 48}, .fontSize = 30, .color = theme::GOLD});
+                                          {.at = {0, -264}, .size = {560, 44}, .fontSize = 30, .color = theme::GOLD});
     collection.btn_openMakingWindow =
         &kit::Button(dialog.box, "btn_openMakingWindow",
                      {.at = {-115, -350}, .size = {310, 96}, .term = "CookingOpen", .icon = "minigames/fish#bowl"});
