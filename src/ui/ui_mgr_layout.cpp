@@ -8,6 +8,7 @@ namespace {
 constexpr float RATE_ROW_LEFT = -334;
 constexpr float RATE_ROW_RIGHT = 190;
 constexpr float RATE_GAP = 24;
+constexpr float RATE_ROOM = RATE_ROW_RIGHT - RATE_ROW_LEFT - RATE_GAP;
 
 Text& BuildPurse(Node& bar, std::string name, float y, Sprite icon) {
     Node& pill = kit::Panel(bar, "purse", {.at = {270, y}, .size = {148, 46}, .color = theme::INK}).GetNode();
@@ -15,10 +16,15 @@ Text& BuildPurse(Node& bar, std::string name, float y, Sprite icon) {
     return kit::Label(pill, std::move(name), {.at = {17, 0}, .size = {92, 40}, .align = Align::Right});
 }
 
-Text& BuildRate(Node& bar, std::string name, float x) {
-    return kit::Label(
-        bar, std::move(name),
-        {.at = {x, -40}, .size = {(RATE_ROW_RIGHT - RATE_ROW_LEFT - RATE_GAP) / 2, 40}, .fontSize = 24, .color = theme::CREAM, .align = Align::Left, .wrap = true});
+/// Placed by `ShareRateRow`.
+Text& BuildRate(Node& bar, std::string name) {
+    return kit::Label(bar, std::move(name),
+                      {.at = {0, -40},
+                       .size = {RATE_ROOM / 2, 40},
+                       .fontSize = 24,
+                       .color = theme::CREAM,
+                       .align = Align::Left,
+                       .wrap = true});
 }
 
 }  // namespace
@@ -30,8 +36,8 @@ Node& BuildTopBar(UIMgr& ui, Node& parent) {
     kit::Picture(bar, "icon", {.at = {-308, 20}, .size = {58, 58}, .art = theme::CASH});
     ui.txt_cash =
         &kit::Label(bar, "txt_cash", {.at = {-40, 20}, .size = {456, 66}, .fontSize = 48, .align = Align::Left});
-    ui.txt_cashPerTab = &BuildRate(bar, "txt_cashPerTab", 0);
-    ui.txt_cashPerSeconds = &BuildRate(bar, "txt_cashPerSeconds", 0);
+    ui.txt_cashPerTab = &BuildRate(bar, "txt_cashPerTab");
+    ui.txt_cashPerSeconds = &BuildRate(bar, "txt_cashPerSeconds");
     ShareRateRow(*ui.txt_cashPerTab, *ui.txt_cashPerSeconds);
     ui.txt_mana = &BuildPurse(bar, "txt_mana", 29, theme::MANA);
     ui.txt_goldenMana = &BuildPurse(bar, "txt_goldenMana", -29, theme::GOLD_MANA);
@@ -39,21 +45,22 @@ Node& BuildTopBar(UIMgr& ui, Node& parent) {
 }
 
 void ShareRateRow(Text& perTap, Text& perSecond) {
-    const float room = RATE_ROW_RIGHT - RATE_ROW_LEFT - RATE_GAP;
-    const auto needs = [room](const Text& text) {
+    const auto needs = [](const Text& text) {
         TextStyle style = text.Style();
         style.wrap = false;
-        return LayOutText(text.Get(), style, Rect::Around({}, {2 * room, 2 * style.size})).extent.x;
+        return LayOutText(text.Get(), style, Rect::Around({}, {2 * RATE_ROOM, 2 * style.size})).extent.x;
     };
     const float tap = needs(perTap);
     const float total = tap + needs(perSecond);
     // Halves while both fit; otherwise each its own width and a share of what is left, or of too little.
-    float tapWidth = room / 2;
-    if (std::max(tap, total - tap) > room / 2) tapWidth = total <= room ? tap + (room - total) / 2 : tap * room / total;
+    float tapWidth = RATE_ROOM / 2;
+    if (std::max(tap, total - tap) > tapWidth) {
+        tapWidth = total <= RATE_ROOM ? tap + (RATE_ROOM - total) / 2 : tap * RATE_ROOM / total;
+    }
     Node& left = perTap.GetNode();
     Node& right = perSecond.GetNode();
     left.size.x = tapWidth;
-    right.size.x = room - tapWidth;
+    right.size.x = RATE_ROOM - tapWidth;
     left.position.x = RATE_ROW_LEFT + tapWidth / 2;
     right.position.x = RATE_ROW_RIGHT - right.size.x / 2;
 }
