@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ui/popups/popup.h"
 
 #include "core/game_mgr.h"
@@ -105,4 +107,24 @@ TEST_F(PopupTest, AHandlerMayShowTheNextMessageButNoneSurvivesASceneLoad) {
     ShowMessage();
     Play("key back");
     EXPECT_EQ(ran, "next ");
+}
+
+TEST_F(PopupTest, AMessageGrowsWithItsTextAndKeepsItAtFullSize) {
+    Popup& popup = Popup::Instance();
+    Node& box = *popup.textPopup->box;
+    const auto smallestGlyph = [&popup] {
+        float smallest = popup.textPopup->txt->Style().size;
+        for (const auto& glyph : popup.textPopup->txt->Layout().glyphs) smallest = std::min(smallest, glyph.size);
+        return smallest;
+    };
+    const struct {
+        std::string text;
+        bool grows;
+    } cases[] = {{"short", false}, {"one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine", true}, {"short", false}};
+    for (const auto& [text, grows] : cases) {
+        popup.ShowTextPopup(text);
+        EXPECT_EQ(box.size.y > popup.textPopup->leastHeight, grows) << text;
+        EXPECT_EQ(smallestGlyph(), popup.textPopup->txt->Style().size) << text;
+        popup.textPopup->Close();
+    }
 }
