@@ -45,17 +45,17 @@ void BuildStatPage(SceneTown_House& house, Node& page) {
     Node& extra = kit::Row(page, "extraPoint", 170).node;
     house.txt_extraPoint =
         &kit::Label(extra, "txt_extraPoint",
-                    {.at = {-110, 36}, .size = {440, 60}, .fontSize = 36, .color = theme::INK, .align = Align::Left});
+                    {.at = {-110, 40}, .size = {440, 60}, .fontSize = 36, .color = theme::INK, .align = Align::Left});
     house.txt_extraPointInfo = &kit::Label(extra, "txt_extraPointInfo",
-                                           {.at = {-100, -30},
-                                            .size = {440, 64},
+                                           {.at = {-10, -50},
+                                            .size = {640, 64},
                                             .fontSize = 22,
                                             .color = theme::VIOLET,
                                             .align = Align::Left,
                                             .wrap = true});
     house.btn_resetPoint = &kit::Button(
         extra, "btn_resetPoint",
-        {.at = {226, 4}, .size = {220, 96}, .term = "ResetPoint", .icon = theme::MANA, .tone = Tone::Danger});
+        {.at = {226, 30}, .size = {220, 96}, .term = "ResetPoint", .icon = theme::MANA, .tone = Tone::Danger});
     house.txt_tabBuffPoint = &BuildStat(page, "tabBuffPoint", house.btn_tabBuffPointArray);
     house.txt_secondsBuffPoint = &BuildStat(page, "secondsBuffPoint", house.btn_secondsBuffPointArray);
     house.txt_rewardBuffPoint = &BuildStat(page, "rewardBuffPoint", house.btn_rewardBuffPointArray);
