@@ -3,11 +3,12 @@
 #include "minigames/parking/alpha_box.h"
 #include "minigames/parking/parking_car.h"
 
-#include <cmath>
-#include <numbers>
+#include <map>
 #include <set>
 
 #include "core/data_mgr.h"
+#include "minigames/park_bot.h"
+#include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_time.h"
 #include "town/town_visit.h"
@@ -15,40 +16,27 @@
 
 namespace {
 
-/// The lane's middle, on the canvas.
-constexpr float LANE_Y = -28;
+constexpr float LANE_Y = ParkBot::LANE_Y;
 
-/// A player who watches the screen and drives with the arrow keys.
 class ParkingGameTest : public TownVisitTest {
 protected:
     static DataGameCar& Record() { return DataMgr::Instance().town.datagameCar; }
 
     /// Into the parking game with these cars bought.
     void Open(std::initializer_list<int> cars, std::string_view setUp = "") {
+        EnterLot(cars, setUp);
+        Play("tap btn_parking\nexpect shown m_ParkingGame/controls");
+    }
+
+    /// Into the car park with these cars bought.
+    void EnterLot(std::initializer_list<int> cars, std::string_view setUp) {
         std::string lines(setUp);
         for (int car : cars) lines += "\nset carState" + std::to_string(car) + " int 1";
         StartInTown(lines);
         Enter("ParkingLot");
-        Play("tap btn_parking\nexpect shown m_ParkingGame/controls");
     }
 
-    /// The car that waits at the start, in the middle of the lane.
-    static Node& Car() {
-        for (int id = 0; id < ParkingGameUI::CarLength; ++id) {
-            for (Node* car : Matches("m_parkingcar" + std::to_string(id))) {
-                const Vec2 at = car->WorldPosition();
-                if (car->IsShown() && std::hypot(at.x, at.y - LANE_Y) < 1) return *car;
-            }
-        }
-        throw PlayError("no car at the start");
-    }
-
-    static bool Showing(std::string_view query) {
-        for (Node* node : Matches(query)) {
-            if (node->IsShown()) return true;
-        }
-        return false;
-    }
+    static Node& Car() { return ParkBot::CarAtStart(); }
 
     void Keys(bool up, bool down, bool left, bool right) {
         Input& input = Input::Instance();
@@ -59,40 +47,8 @@ protected:
         player.Wait(FRAME);
     }
 
-    /// One frame of steering the car's way of travel (1 forward, -1 back) towards a point, at about a walking pace.
-    void Steer(Node& car, int motion, Vec2 target) {
-        const float radians = car.rotation * std::numbers::pi_v<float> / 180;
-        const Vec2 way = Vec2{-std::sin(radians), std::cos(radians)} * static_cast<float>(motion);
-        const Vec2 at = car.WorldPosition();
-        const Vec2 to = target - at;
-        const float error =
-            std::atan2(way.x * to.y - way.y * to.x, way.x * to.x + way.y * to.y) * 180 / std::numbers::pi_v<float>;
-        const float speed = std::hypot(at.x - last.x, at.y - last.y) / FRAME_SECONDS;
-        last = at;
-        const bool pedal = speed < 120;
-        Keys(motion > 0 && pedal, motion < 0 && pedal, error > 3, error < -3);
-    }
-
-    /// Backs away from the lit slot's row to the far side of the lane, then comes at the slot head on, following the
-    /// line through its middle. Returns the seconds it took.
-    float ParkOne() {
-        Node& car = Car();
-        last = car.WorldPosition();
-        const Vec2 slot = ShownNode("m_alphaBox/marker").WorldPosition();
-        const int row = slot.y > LANE_Y ? 1 : -1;
-        const float farSide = LANE_Y - static_cast<float>(row) * 120;
-        int frames = 0;
-        while (std::abs(car.WorldPosition().y - farSide) > 12 && frames++ < 600) {
-            Steer(car, -row, {car.WorldPosition().x, farSide});
-        }
-        while (Showing("m_alphaBox/marker") && frames++ < 60 * 62) {
-            Steer(car, row, {slot.x, car.WorldPosition().y + static_cast<float>(row) * 110});
-        }
-        Keys(false, false, false, false);
-        return static_cast<float>(frames) * FRAME_SECONDS;
-    }
-
-    Vec2 last;
+    /// Parks the car at the start with the arrow keys. Returns the seconds it took.
+    float ParkOne() { return ParkBot(player, ParkBot::Hands::Keys).Park(); }
 };
 
 }  // namespace
@@ -141,6 +97,27 @@ TEST_F(ParkingGameTest, EverySlotCanBeParkedIn) {
         Play("expect text GameFinishPopup Every car parked");
     }
     EXPECT_EQ(parked.size(), 10U);
+}
+
+// A mouse, or one finger, holds one button at a time, and used to turn the car only while a pedal was held: such a
+// player could reach only the two bays straight ahead of the start. Game after game, with the lit bays of another seed
+// each, the player parks every car, and the games light every bay.
+TEST_F(ParkingGameTest, APlayerWithOnePointerParksEveryCarOfAFiveCarGame) {
+    EnterLot({0, 1, 2, 3, 4}, "set mana int 9");
+    std::set<int> lit;
+    for (const uint32_t seed : {3, 17, 41, 90}) {
+        Random::Seed(seed);
+        Play(lit.empty() ? "tap btn_parking" : "tap GameFinishPopup/btn_restartWithMana");
+        const AlphaBox& blinker = *ShownNode("m_alphaBox").Get<AlphaBox>();
+        for (int car = 1; car <= 5; ++car) {
+            lit.insert(blinker._currentidx);
+            EXPECT_LT(ParkBot(player, ParkBot::Hands::OnePointer).Park(), 60)
+                << "seed " << seed << ", bay " << blinker._currentidx;
+            if (car < 5) Play("tap btn_defaultPopup_2Yes");
+        }
+        Play("expect text GameFinishPopup Every car parked");
+    }
+    EXPECT_EQ(lit.size(), 10U);
 }
 
 TEST_F(ParkingGameTest, APlayerWhoDoesNothingLosesWhenTheMinuteIsUp) {
@@ -203,6 +180,54 @@ TEST_F(ParkingGameTest, TheButtonsDriveWhileHeldAndTheWheelTurnsOnlyOnTheMove) {
     Play("hold btn_forward 0.5");
     Input::Instance().SetKey(Key::Right, false);
     EXPECT_LT(car.rotation, -20);
+}
+
+// Fingers on the buttons, through the real hit test, and then what the car does in the next half second: how far it
+// goes up the screen and how far it turns to the left. A wheel held alone drives the way the last pedal did; held with
+// a pedal it only steers, and the car stops once the pedal is let go.
+TEST_F(ParkingGameTest, AWheelHeldAloneKeepsTheCarGoingTheWayOfTheLastPedal) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> fingers;
+        /// Units up the screen, and degrees turned to the left.
+        float upFrom, upTo, turnFrom, turnTo;
+    };
+    // A finger with a button goes down on it, one without lifts; each step holds for a fifth of a second.
+    const Case cases[] = {
+        {"one pointer, forward then the left wheel", {{1, "btn_forward"}, {1, ""}, {1, "btn_left"}}, 40, 300, 20, 90},
+        {"one pointer, back then the right wheel",
+         {{1, "btn_backward"}, {1, ""}, {1, "btn_right"}},
+         -300,
+         -40,
+         -90,
+         -20},
+        {"one pointer, a wheel before any pedal", {{1, "btn_left"}}, -1, 1, -1, 1},
+        {"two fingers, the pedal let go first", {{1, "btn_forward"}, {2, "btn_left"}, {1, ""}}, -1, 10, -1, 1},
+        {"two fingers, the wheel first", {{2, "btn_right"}, {1, "btn_backward"}, {1, ""}}, -10, 1, -1, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        Open({2});
+        std::map<int, Vec2> down;
+        for (const auto& [finger, button] : row.fingers) {
+            if (*button != 0) {
+                down[finger] = *Reach(ShownNode(button));
+                Input::Instance().Press(finger, down[finger]);
+            } else {
+                Input::Instance().Release(finger, down[finger]);
+            }
+            Play("wait 0.2");
+        }
+        Node& car = ShownNode("m_parkingcar2");
+        const Vec2 at = car.WorldPosition();
+        const float heading = car.rotation;
+        Play("wait 0.5");
+        const float up = car.WorldPosition().y - at.y;
+        const float turn = car.rotation - heading;
+        EXPECT_TRUE(up >= row.upFrom && up <= row.upTo) << "up " << up;
+        EXPECT_TRUE(turn >= row.turnFrom && turn <= row.turnTo) << "turned " << turn;
+        player.Quit();
+    }
 }
 
 // The wheel turns a car that sets off from rest only as it gathers speed, so it does not spin on the spot.

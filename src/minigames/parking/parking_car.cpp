@@ -9,6 +9,7 @@
 
 void ParkingCarCtrl::PosReset() {
     Release();
+    lastPedal = 0;
     GetNode().position = {};
     GetNode().rotation = 0;
     body->SetVelocity({});
@@ -21,10 +22,21 @@ void ParkingCarCtrl::Halt() {
     body->SetAngularVelocity(0);
 }
 
+void ParkingCarCtrl::Tread(int way) {
+    ctrl = lastPedal = way;
+    coast = 0;
+}
+
+// A wheel held alone keeps the car going the way its last pedal sent it, so that one pointer can steer it too.
+void ParkingCarCtrl::Steer(int way) {
+    rotate = way;
+    coast = ctrl == 0 ? lastPedal : 0;
+}
+
 int ParkingCarCtrl::Pedal() const {
     const Input& input = Input::Instance();
-    if (ctrl == 1 || (readsKeys && input.IsHeld(Key::Up))) return 1;
-    if (ctrl == 2 || (readsKeys && input.IsHeld(Key::Down))) return -1;
+    if (ctrl == 1 || coast == 1 || (readsKeys && input.IsHeld(Key::Up))) return 1;
+    if (ctrl == 2 || coast == 2 || (readsKeys && input.IsHeld(Key::Down))) return -1;
     return 0;
 }
 

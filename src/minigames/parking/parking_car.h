@@ -5,7 +5,8 @@
 class Body;
 
 /// One of the player's cars on the lot, driven by the four buttons or the arrow keys. It turns only while it is driven
-/// and moves, and its tyres keep it from sliding sideways.
+/// and moves, and its tyres keep it from sliding sideways. A wheel button pressed while no pedal is held also drives
+/// it, the way its last pedal did, so one finger or a mouse can steer as well as two fingers.
 class ParkingCarCtrl : public Component {
 public:
     /// Pushing force, in mass times units a second squared.
@@ -26,17 +27,25 @@ public:
     int ctrl = 0;
     /// 0 none, 1 right, 2 left.
     int rotate = 0;
+    /// The way the last pedal button drove this car since it was put at the start: 0 none, 1 forward, 2 back.
+    int lastPedal = 0;
+    /// The way a wheel button drives the car on its own: 0 while a pedal does, or while the wheel is let go.
+    int coast = 0;
     /// Off for a parked car, which stays where it stopped.
     bool controllerEnabled = true;
     /// The arrow keys drive it; off while the controls are frozen.
     bool readsKeys = true;
 
-    void OnForwardDown() { ctrl = 1; }
-    void OnBackDown() { ctrl = 2; }
-    void OnRightDown() { rotate = 1; }
-    void OnLeftDown() { rotate = 2; }
-    /// Lets go of the pedal or the wheel.
-    void Release() { ctrl = rotate = 0; }
+    void OnForwardDown() { Tread(1); }
+    void OnBackDown() { Tread(2); }
+    /// Either pedal let go.
+    void OnPedalUp() { ctrl = coast = 0; }
+    void OnRightDown() { Steer(1); }
+    void OnLeftDown() { Steer(2); }
+    /// Either wheel let go.
+    void OnWheelUp() { rotate = coast = 0; }
+    /// Lets go of the pedal and the wheel.
+    void Release() { ctrl = rotate = coast = 0; }
     /// Back at the start, facing up, at rest.
     void PosReset();
     /// Lets go and comes to a stop.
@@ -45,6 +54,8 @@ public:
     void FixedUpdate() override;
 
 private:
+    void Tread(int way);
+    void Steer(int way);
     int Pedal() const;
     int Wheel() const;
 };

@@ -81,14 +81,15 @@ Routine ShowRedBG::Flash() {
 }
 
 void ParkingGameUI::SetButton() {
-    const auto bind = [this](Button& button, void (ParkingCarCtrl::*press)(), int ParkingCarCtrl::*control) {
+    using Handler = void (ParkingCarCtrl::*)();
+    const auto bind = [this](Button& button, Handler press, Handler release) {
         button.onPress.Add(*this, [this, press] { (m_parkingcar[_CurrentCarIndex]->*press)(); });
-        button.onRelease.Add(*this, [this, control] { m_parkingcar[_CurrentCarIndex]->*control = 0; });
+        button.onRelease.Add(*this, [this, release] { (m_parkingcar[_CurrentCarIndex]->*release)(); });
     };
-    bind(*btn_forward, &ParkingCarCtrl::OnForwardDown, &ParkingCarCtrl::ctrl);
-    bind(*btn_backward, &ParkingCarCtrl::OnBackDown, &ParkingCarCtrl::ctrl);
-    bind(*btn_left, &ParkingCarCtrl::OnLeftDown, &ParkingCarCtrl::rotate);
-    bind(*btn_right, &ParkingCarCtrl::OnRightDown, &ParkingCarCtrl::rotate);
+    bind(*btn_forward, &ParkingCarCtrl::OnForwardDown, &ParkingCarCtrl::OnPedalUp);
+    bind(*btn_backward, &ParkingCarCtrl::OnBackDown, &ParkingCarCtrl::OnPedalUp);
+    bind(*btn_left, &ParkingCarCtrl::OnLeftDown, &ParkingCarCtrl::OnWheelUp);
+    bind(*btn_right, &ParkingCarCtrl::OnRightDown, &ParkingCarCtrl::OnWheelUp);
     m_timer->onTimeUp = [this] { GameLose(); };
 }
 
