@@ -130,6 +130,7 @@ TEST_F(DrivingTest, TheLastHeartOffersOneContinueAndTheNextLossFails) {
     Car()._CoinScore = 4;
     LoseAllHearts();
     Play("expect shown _InGamePopup\nexpect text _ContinuousCountText 5\nwait 1\nexpect text _ContinuousCountText 4");
+    Play("expect text btn_ContinueWithMana 1 mana");
     EXPECT_TRUE(InputMgr::Instance().isMiniGame);
     const double distance = Run()._CurrentDisTance_D;
     Play("tap btn_ContinueWithMana\nexpect hidden _InGamePopup\nexpect key mana 0");

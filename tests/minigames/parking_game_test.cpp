@@ -66,6 +66,7 @@ TEST_F(ParkingGameTest, TheCarGlidesFromFrameToFrame) {
 TEST_F(ParkingGameTest, AKeyboardPlayerParksFiveCarsEachWithinItsMinute) {
     Open({0, 1, 2, 3, 4});
     EXPECT_TRUE(SoundMgr::Instance().CompareCurrentBGSound(eBG_SOUND::Parking));
+    Play("expect text m_ParkingGame/txt_keysHint arrow keys drive too");
     std::set<float> slots;
     for (int car = 1; car <= 5; ++car) {
         slots.insert(ShownNode("m_alphaBox/marker").WorldPosition().x * 10 +

@@ -120,14 +120,17 @@ void BuildHud(ParkingGameUI& game, Node& view) {
 }
 
 ::Button& Pedal(Node& pad, std::string name, Vec2 at, float turn) {
-    ::Button& button = kit::Button(pad, std::move(name), {.at = at, .size = {150, 150}, .icon = "ui/icons#right"});
+    ::Button& button = kit::Button(pad, std::move(name), {.at = at, .size = {150, 128}, .icon = "ui/icons#right"});
     kit::IconOf(button).GetNode().rotation = turn;
-    kit::IconOf(button).GetNode().size = {84, 84};
+    kit::IconOf(button).GetNode().size = {76, 76};
     return button;
 }
 
 void BuildControls(ParkingGameUI& game, Node& view) {
-    game.controls = &kit::Group(view, "controls", {.at = {0, -540}, .size = {720, 180}, .shown = false});
+    // Under the lot rather than on the buttons, so that it stays while they hide after a crash.
+    kit::Label(view, "txt_keysHint",
+               {.at = {0, -468}, .size = {680, 40}, .term = "ParkingKeysHint", .fontSize = 24, .color = theme::LILAC});
+    game.controls = &kit::Group(view, "controls", {.at = {0, -564}, .size = {720, 150}, .shown = false});
     game.btn_left = &Pedal(*game.controls, "btn_left", {-265, 0}, 180);
     game.btn_right = &Pedal(*game.controls, "btn_right", {-95, 0}, 0);
     game.btn_backward = &Pedal(*game.controls, "btn_backward", {95, 0}, -90);
