@@ -78,6 +78,7 @@ double DataMgr::GetSecondsBuff() const {
 }
 
 double DataMgr::GetRewardBuff() const {
+    // As the away earnings pay it, 50 % a second doll, so that the panel never promises more than is paid.
     return main.dataDoll.RewardPercent() + town.dataHouse.rewardBuffPoint;
 }
 

@@ -101,9 +101,10 @@ void SceneTown::SetPurse() {
 
 void SceneTown::OnShow() {
     CheckSleep();
-    if (Town().dataSleep.isSleep) return btn_goSceneMain->GetNode().Show();
-    menuSleep->GetNode().Hide();
+    // The map's frame by night as well: a town first shown asleep would keep a building's empty title bar.
     SetChangeMain();
+    if (Town().dataSleep.isSleep) return;
+    menuSleep->GetNode().Hide();
     if (SceneTown_Sky::Exists()) SceneTown_Sky::Instance().ChangeSound();
     SetText();
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/data_mgr.h"
 #include "mainscreen/scene_main.h"
 #include "platform/base/strings.h"
@@ -23,6 +25,8 @@ TEST_F(SkillTest, ALevelCostsItsNumberAndIsSavedWithItsPayment) {
     )");
 }
 
+// Every tap due in the thirty seconds is paid, and one more after them: the tap due as the skill ends still finds it
+// on.
 TEST_F(SkillTest, EveryLevelTapsAtItsStatedRate) {
     for (const auto& [level, rate] : {std::pair{1, 5}, {2, 7}, {14, 31}, {20, 43}}) {
         Play("set skillStartCoolTime1 string \"2020/01/01 00:00:00\"");
@@ -32,7 +36,7 @@ TEST_F(SkillTest, EveryLevelTapsAtItsStatedRate) {
         EXPECT_NEAR(data.cash / data.cashPerTab, 10 * rate, 1) << level;
         EXPECT_TRUE(SceneMain::Instance().onSkill);
         Play("wait 25");
-        EXPECT_NEAR(data.cash / data.cashPerTab, 30 * rate, 1) << level;
+        EXPECT_EQ(std::lround(data.cash / data.cashPerTab), 30 * rate + 1) << level;
         EXPECT_FALSE(SceneMain::Instance().onSkill);
         Play("kill");
     }

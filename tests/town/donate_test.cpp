@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "core/config.h"
 #include "core/data_mgr.h"
@@ -7,6 +8,21 @@
 #include "town/town_visit.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_mgr.h"
+
+namespace {
+
+/// Each gift at its own price, one by one: 1.03 to the level, worked out in double and rounded to single precision as
+/// a single-precision power always has been, or left in double where single precision cannot hold it; times 500B.
+double FreeGiftsPaid(int gifts) {
+    double total = 0;
+    for (int level = 0; level < gifts; ++level) {
+        const double growth = std::pow(double{1.03f}, level);
+        total += (growth <= std::numeric_limits<float>::max() ? static_cast<float>(growth) : growth) * 5e11;
+    }
+    return total;
+}
+
+}  // namespace
 
 class DonateTest : public TownVisitTest {
 protected:
@@ -81,10 +97,44 @@ TEST_F(DonateTest, TheFreeGiftGrowsDearerAndTheAngelComesOneTimeInFive) {
     EXPECT_NEAR(angels, 40, 15);
     EXPECT_EQ(record.freeLevel, 201);
     EXPECT_EQ(DataMgr::Instance().town.dataHouse.extraPoint, 10 + record.point);
-    const double paid = 5e11 * (std::pow(1.03, 201) - 1) / 0.03;
-    EXPECT_NEAR(record.GetTotalDonate(), paid, paid * 1e-9);
+    const double paid = FreeGiftsPaid(201);
+    EXPECT_NEAR(record.GetTotalDonate(), paid, paid * 1e-12);
     EXPECT_EQ(SceneTown_Donate::AngelBonus(1), 30);
     EXPECT_EQ(SceneTown_Donate::AngelBonus(10), 35);
+}
+
+// The free gift costs 500B times 1.03 to the power of its level, the power reckoned in single precision; past that
+// precision's range the power goes on growing in double, and past double's the price stays the largest finite amount.
+// The total counts each gift made at the price of its own level, and a billion gifts add up at once.
+TEST_F(DonateTest, FreeGiftPricesFollowTheirLevelInSinglePrecisionAndStayFinite) {
+    constexpr double MAX = std::numeric_limits<double>::max();
+    struct Case {
+        int level;
+        double price;
+        std::string_view shown;
+        double total;
+    };
+    const Case cases[] = {
+        {0, 5e11, "500B", 0},
+        {9, 652'386'426'925.659, "652B386M426K", 5'079'552'471'637.726},
+        {100, 9'609'289'169'311.52, "9T609B289M", 303'643'266'141'414.69},
+        // The last level that single precision can reckon, and the first that it cannot.
+        {3001, 1.672804307155126e50, "", FreeGiftsPaid(3001)},
+        {3002, std::pow(double{1.03f}, 3002) * 5e11, "", FreeGiftsPaid(3002)},
+        {3100, std::pow(double{1.03f}, 3100) * 5e11, "", FreeGiftsPaid(3100)},
+        {30000, MAX, "", MAX},
+        {1'000'000'000, MAX, "", MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EnterHall("set cash double 0\nset freeLevel int " + std::to_string(c.level));
+        const auto& record = DataMgr::Instance().town.dataDonate;
+        EXPECT_NEAR(record.freeCost, c.price, c.price * 1e-12);
+        EXPECT_NEAR(record.GetTotalFree(), c.total, c.total * 1e-12);
+        EXPECT_TRUE(std::isfinite(record.GetTotalDonate()));
+        if (!c.shown.empty()) Play("expect text freeDonate/txt_cost " + std::string(c.shown));
+        Play("wait 1\nkill");
+    }
 }
 
 // The network answers in a later frame, by which time the player may have opened something else: the board then

@@ -51,8 +51,9 @@ TEST_F(TownTest, StoredValuesAreBroughtIntoTheirBounds) {
     EXPECT_EQ(town.dataFarm.plantsArr[2].PrevTime, 7);
     EXPECT_EQ(town.dataDonate.donateLevel[4], 1);
     EXPECT_EQ(town.dataHouse.beggarItemCount[5], 300);
-    EXPECT_DOUBLE_EQ(town.dataDonate.freeCost, 1.03 * 1.03 * 5e11);
-    EXPECT_DOUBLE_EQ(town.dataDonate.GetTotalFree(), 5e11 + 1.03 * 5e11);
+    // 1.03 squared and 1.03, each in single precision.
+    EXPECT_DOUBLE_EQ(town.dataDonate.freeCost, 1.0608999729156494 * 5e11);
+    EXPECT_DOUBLE_EQ(town.dataDonate.GetTotalFree(), 5e11 + 1.0299999713897705 * 5e11);
     EXPECT_EQ(town.dataMall.selectedId, 9);
 }
 

@@ -1,5 +1,6 @@
 #include "core/records/data_town_buildings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -10,8 +11,34 @@
 
 namespace {
 
-constexpr double FREE_COST_GROWTH = 1.03;
+/// The free gift's growth from one level to the next, in single precision as the hall has always reckoned it.
+constexpr double FREE_COST_GROWTH = 1.03f;
 constexpr double INTEREST_PER_SECOND = 0.000001;
+
+/// The growth at a level, reckoned in single precision; past that precision's range, where the price would turn
+/// infinite and no amount could pay it again, in double instead.
+double FreeGrowth(int level) {
+    const double growth = std::pow(FREE_COST_GROWTH, level);
+    return growth <= std::numeric_limits<float>::max() ? static_cast<float>(growth) : growth;
+}
+
+/// By level, up to the first past single precision: what the free gifts below it cost, each at its own rounded price.
+/// Worked out once, as a sum of rounded prices has no closed form.
+const std::vector<double>& SinglePrecisionFreeTotals() {
+    static const std::vector<double> totals = [] {
+        std::vector<double> sums{0};
+        for (int level = 0; FreeGrowth(level) <= std::numeric_limits<float>::max(); ++level) {
+            sums.push_back(sums.back() + FreeGrowth(level) * DataDonate::FREE_BASE_COST);
+        }
+        return sums;
+    }();
+    return totals;
+}
+
+/// Far past any price that could be paid, but finite, so that every sum made with it stays a number.
+double Finite(double cost) {
+    return std::min(cost, std::numeric_limits<double>::max());
+}
 
 /// A millionth of the deposit, reckoned in single precision as the bank always has, so that 10^19 earns
 /// 9,999,999,827,968; a deposit past that precision's range is reckoned in double instead of overflowing.
@@ -37,16 +64,20 @@ void DataDonate::Load() {
     CalculateFree();
 }
 
-// In double precision throughout: in single precision the price would turn infinite after some three thousand
-// donations, and no amount could pay it again.
 void DataDonate::CalculateFree() {
-    freeCost = std::pow(FREE_COST_GROWTH, freeLevel) * FREE_BASE_COST;
+    freeCost = Finite(FreeGrowth(freeLevel) * FREE_BASE_COST);
 }
 
+// Past single precision's range the prices grow as a geometric series, summed at once however many gifts a save holds.
 double DataDonate::GetTotalFree() const {
-    double total = 0;
-    for (int level = 0; level < freeLevel; ++level) total += std::pow(FREE_COST_GROWTH, level) * FREE_BASE_COST;
-    return total;
+    const std::vector<double>& totals = SinglePrecisionFreeTotals();
+    // A snapshot being applied may hold a level below zero until the restart bounds it.
+    const int gifts = std::max(freeLevel, 0);
+    const int first = static_cast<int>(totals.size()) - 1;
+    if (gifts <= first) return totals[gifts];
+    const double later =
+        FreeGrowth(first) * FREE_BASE_COST * (std::pow(FREE_COST_GROWTH, gifts - first) - 1) / (FREE_COST_GROWTH - 1);
+    return Finite(totals.back() + later);
 }
 
 double DataDonate::GetTotalDonate() const {

@@ -91,8 +91,15 @@ void Skill::DoSkill() {
         return Popup::Instance().ShowDefaultPopup(image_profile->sprite, "<size=50>" + Tr("UsingItemMsg") + "</size>");
     }
     CoolTimeStart() = Clock::SteadyNow();
-    UIMgr::Instance().Start(WaitingCoolTime());
-    UIMgr::Instance().Start(skillType == eSKILL::skill0 ? ShowEffect0() : ShowEffect1());
+    UIMgr& ui = UIMgr::Instance();
+    ui.Start(WaitingCoolTime());
+    if (skillType == eSKILL::skill1) {
+        SceneMain::Instance().onSkill = true;
+        // Started ahead of the effect, the taps come first in the frame where it ends: the tap due then finds the
+        // skill still on, and one more follows it.
+        ui.Start(AutoTab(CalculateStat()));
+    }
+    ui.Start(skillType == eSKILL::skill0 ? ShowEffect0() : ShowEffect1());
     DataMgr::Instance().Save();
 }
 
@@ -110,8 +117,6 @@ Routine Skill::ShowEffect0() {
 Routine Skill::ShowEffect1() {
     skillEfect->Show();
     SoundMgr::Instance().PlayEvent(eEVENT_SOUND::skill1);
-    SceneMain::Instance().onSkill = true;
-    UIMgr::Instance().Start(AutoTab(CalculateStat()));
     co_await Wait(30s);
     SceneMain::Instance().onSkill = false;
     SoundMgr::Instance().StopEvent();

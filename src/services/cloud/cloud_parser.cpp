@@ -200,6 +200,8 @@ void ApplyAssets(const CloudParserData& d) {
     DataMain& main = DataMgr::Instance().main;
     ByIndex(d.wealthListArr, main.dataWealth.wealthArr, [](auto& items, const WealthList& kind, size_t) {
         ByIndex(kind.wealthArr, items, [&kind](Wealth* item, int state, size_t i) {
+            // A sold row stays sold: as never bought, the sold real estate that opened the can power would lock it
+            // again and announce it anew when bought back.
             item->state = state == Asset::OWNED || state == Asset::SOLD ? state : Asset::NOT_BOUGHT;
             const double* cost = At(kind.wealthCostArr, i);
             if (state == Asset::OWNED && cost) item->currentCost = *cost;

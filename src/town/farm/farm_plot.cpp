@@ -93,7 +93,8 @@ void FarmPlot::GetReward() {
 
 double FarmPlot::HarvestIncome() {
     const auto& data = DataMgr::Instance();
-    // Before the first part-timer is hired nobody earns by the second, and a harvest worth nothing is no harvest.
+    // From the money per tap while nothing earns by the second: before the first part-timer is hired a harvest of
+    // seconds' income would be worth nothing.
     const double perSecond = data.GetTotalCashPerSeconds();
     return perSecond > 0 ? perSecond : data.GetTotalCashPerTab();
 }

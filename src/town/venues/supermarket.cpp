@@ -30,7 +30,8 @@ void SceneTown_SuperMarket::SetCartoon() {
             itemDrawn = Roll(ITEM_ODDS);
             curState = doing;
             return ShowPage("ConvenienceDialog");
-        case getItem: return ShowItemStep();
+        // The item comes with the food, whose own line follows it.
+        case getItem: return ShowItemStep(doing);
         case doing:
             btn_goNextPage->GetNode().Show();
             curState = done;

@@ -31,11 +31,11 @@ void Venue::RollItem(BeggarItemRange range, int n) {
     if (Roll(n)) randomNum = GiveItem(range);
 }
 
-void Venue::ShowItemStep() {
+void Venue::ShowItemStep(eTOWN_STATE next) {
     btn_goNextPage->GetNode().Show();
     ShowNewItem(randomNum);
     ShowPage("Yeah!");
-    curState = eTOWN_STATE::done;
+    curState = next;
 }
 
 void Venue::TakePage(int index) {

@@ -40,8 +40,8 @@ protected:
     void RollItem(BeggarItemRange range, int n);
     /// The state after the script: the item's step when the visit won one.
     eTOWN_STATE AfterScript() const { return randomNum < 0 ? eTOWN_STATE::done : eTOWN_STATE::getItem; }
-    /// The step that tells of the item won.
-    void ShowItemStep();
+    /// The step that tells of the item won, and the state of the step after it.
+    void ShowItemStep(eTOWN_STATE next = eTOWN_STATE::done);
 
     /// The page of that number of the building's venue cartoon, as the file has it.
     void TakePage(int index = 0);
