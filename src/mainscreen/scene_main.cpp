@@ -108,11 +108,13 @@ void SceneMain::SetActiveTitleBar(eMENU menu) {
     (info.small ? _titleBarSmall : _titleBarBig)->SetAndActiveTitleBar(info.term, info.icon);
 }
 
+bool SceneMain::RefuseDuringBoost(Sprite picture) const {
+    if (onItem) Popup::Instance().ShowDefaultPopup(picture, "<size=50>" + Tr("UsingSkillorItem") + "</size>");
+    return onItem;
+}
+
 bool SceneMain::OnClickTown() {
-    if (onItem) {
-        Popup::Instance().ShowDefaultPopup(InfoOf(eMENU::town).icon, "<size=50>" + Tr("UsingSkillorItem") + "</size>");
-        return false;
-    }
+    if (RefuseDuringBoost(InfoOf(eMENU::town).icon)) return false;
     // A tab that was still open would empty the stack as it is hidden, and take the town with it.
     ShowMainPanel();
     const auto& ui = UIMgr::Instance();

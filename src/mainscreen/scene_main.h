@@ -4,6 +4,7 @@
 
 #include "mainscreen/main_tab.h"
 #include "platform/base/singleton.h"
+#include "platform/draw/sprite.h"
 
 class Actor;
 class Beggar;
@@ -72,6 +73,9 @@ public:
     void ChangeMenu(eMENU menu);
     /// Refused while a boost runs; says whether the town opened.
     bool OnClickTown();
+    /// While a boost runs, says beside this picture that it must end first, and gives true. For what would end a
+    /// boost before its time, such as leaving the main screen or building it anew.
+    bool RefuseDuringBoost(Sprite picture) const;
     void SetBuffActive(int index, bool active) const { buffBarParent->Child(index).SetShown(active); }
 
     void OnShow() override;

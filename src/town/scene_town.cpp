@@ -254,9 +254,9 @@ void SceneTown::OnClickBuilding(eTOWN_MENU menu) {
 void SceneTown::UnlockDonate() {
     auto& data = DataMgr::Instance();
     if (data.cash <= DONATE_UNLOCK_COST) return Popup::Instance().ShowDefaultPopup(theme::CASH, Tr("LackOfMoney"));
-    // Both reach the store with the next save.
     data.town.dataDonate.buyFood = true;
     data.SubtractCash(DONATE_UNLOCK_COST);
+    data.Save();
     ShowDonatePicture();
     CartoonMgr::Instance().popupCartoon->ShowCartoon(eCARTOON::intro, 1);
 }

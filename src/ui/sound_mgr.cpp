@@ -46,12 +46,17 @@ void SoundMgr::ChangeEffectVolume(float v) {
 void SoundMgr::SetBGSound(bool active) {
     Options().bgSoundOn = active;
     active ? bgAudioPlayer.Play() : bgAudioPlayer.Stop();
+    DataMgr::Instance().Save();
 }
 
 void SoundMgr::SetEffectSound(bool active) {
     Options().effectSoundOn = active;
-    if (active) return effectAudioPlayer.Play();
-    for (AudioPlayer* player : EffectPlayers()) player->Stop();
+    if (active) {
+        effectAudioPlayer.Play();
+    } else {
+        for (AudioPlayer* player : EffectPlayers()) player->Stop();
+    }
+    DataMgr::Instance().Save();
 }
 
 void SoundMgr::PlayBg(eBG_SOUND num) {

@@ -53,7 +53,7 @@ public:
 
     void Init();
 
-    /// Both save the whole state. The effect volume is the effect player's alone.
+    /// Each saves the whole state. The effect volume is the effect player's alone.
     void ChangeBGVolume(float v);
     void ChangeEffectVolume(float v);
     void SetBGSound(bool active);

@@ -128,6 +128,16 @@ TEST_F(ParkingGameTest, APlayerWhoDoesNothingLosesWhenTheMinuteIsUp) {
     Play("expect hidden m_ParkingGame/controls\nexpect key bestscore 5");
 }
 
+// A new best used to wait for the next autosave, so that losing power at the result took it back.
+TEST_F(ParkingGameTest, ANewBestIsSavedByTheTimeTheResultShowsIt) {
+    Open({1}, "set bestscore int 5");
+    ParkOne();
+    Play("expect text GameFinishPopup Every car parked");
+    const int best = Record().Bestscore;
+    EXPECT_GT(best, 5);
+    Play("kill\nexpect key bestscore " + std::to_string(best));
+}
+
 // A lost game used to leave its car live, and the thaw of a crash just before brought the controls back, so the car
 // could still be parked.
 TEST_F(ParkingGameTest, ALostGameTakesNoInputAndParksNothing) {

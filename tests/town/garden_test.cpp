@@ -95,6 +95,26 @@ TEST_F(GardenTest, EachHarvestPaysOnceWhenItsPopupClosesAndIsSavedWithTheSownPlo
     EXPECT_DOUBLE_EQ(DataMgr::Instance().cash, saved);
 }
 
+// Two plots picked within the fruit's flight used to share the one popup, which paid the second harvest only and left
+// the first tree ripe without its button.
+TEST_F(GardenTest, TwoPlotsPickedTogetherPayTheirHarvestsInTurn) {
+    OpenPlots("set albaLevel0 int 40\nset openPlants1 int 1\nset currentTime0 int 7\nset currentTime1 int 7");
+    auto& data = DataMgr::Instance();
+    const double perSecond = FarmPlot::HarvestIncome();
+    Play("tap plants0/btn_reward\ntap plants1/btn_reward\nwait 0.7");
+    for (int harvest = 0; harvest < 2; ++harvest) {
+        Play("expect shown defaultPopup");
+        const double cash = data.cash;
+        const int gems = data.mana + data.goldmana;
+        Play("tap btn_defaultPopupYes\nwait 0.2");
+        const bool paidCash = data.cash - cash >= perSecond * FarmPlot::MIN_CASH_SECONDS;
+        EXPECT_EQ(data.mana + data.goldmana - gems + (paidCash ? 1 : 0), 1) << "harvest " << harvest;
+    }
+    Play("expect hidden defaultPopup");
+    EXPECT_EQ(Plot(0).currentTime, 0);
+    EXPECT_EQ(Plot(1).currentTime, 0);
+}
+
 TEST_F(GardenTest, AHarvestCutShortByAPowerCutLeavesTheTreeRipeAndNothingPaid) {
     OpenPlots("set currentTime0 int 7\nset cash double 5");
     Play("tap plants0/btn_reward\nwait 31\nkill\nstart");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "mainscreen/scene_main.h"
+#include "platform/lang/languages.h"
 #include "support/game_test.h"
 #include "ui/sound_mgr.h"
 
@@ -32,6 +34,19 @@ TEST_F(OptionTest, TheSwitchesSilenceEveryLaterStartAndAreRemembered) {
     Play("tap btn_option\ntap btn_bgSound");
     EXPECT_TRUE(sound.bgAudioPlayer.IsPlaying());
     EXPECT_EQ(sound.bgAudioPlayer.Clip(), "tracks/town");
+}
+
+// Building the scene anew in another language used to end a boost that was paid for, and keep the mana.
+TEST_F(OptionTest, TheLanguageWaitsForARunningBoostToEnd) {
+    StartAfterIntro("set mana int 1");
+    Play("tap btn_showQuickItem\nwait 0.3\ntap quickItem/btn_boostTab\nexpect key mana 0");
+    Play("tap btn_option\ntap btn_language\ntap btn_ja\nexpect text defaultPopup Not while a boost is running!");
+    EXPECT_EQ(Languages::Instance().Current().code, "en");
+    EXPECT_TRUE(SceneMain::Instance().onBoostCashPerTab);
+    Play("tap btn_defaultPopupYes\nexpect shown quickItem/btn_boostTab/cover\nwait 10.5");
+    EXPECT_FALSE(SceneMain::Instance().onItem);
+    Play("tap btn_ja\nwait 0.5\nexpect hidden defaultPopup");
+    EXPECT_EQ(Languages::Instance().Current().code, "ja");
 }
 
 TEST_F(OptionTest, TheDrivingTrackPlaysAtHalfTheMusicVolumeHoweverOftenItStarts) {

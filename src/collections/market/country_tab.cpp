@@ -35,6 +35,7 @@ std::string CountryPopup::Message() {
 void CountryPopup::Collect() {
     Popup::Instance().ShowDefaultPopup(theme::CASH, Tr("CountryGotMoney:") + Money(Record().totalTax));
     Record().GetCashFromCountry();
+    DataMgr::Instance().Save();
     SoundMgr::Instance().PlayEffect(eEFFECT_SOUND::cash);
     SceneMain::Instance().SetText();
 }

@@ -92,6 +92,7 @@ void WealthCompany::BuyWealth() {
     Acquire();
     currentNotice = BUY_NEWS.Draw();
     ChangeInvestLevel(1);
+    DataMgr::Instance().Save();
 }
 
 void WealthCompany::Invest() {
@@ -102,6 +103,7 @@ void WealthCompany::Invest() {
     currentNotice = INVEST_NEWS.Draw();
     ChangeInvestLevel(InvestLevel() + 1);
     Jingle();
+    data.Save();
 }
 
 void WealthCompany::SellWealth() {
@@ -110,6 +112,7 @@ void WealthCompany::SellWealth() {
     ChangeInvestLevel(0);
     // On the state manager, so that the wait runs on while the tab is closed.
     DataMgr::Instance().Start(DoCooling(COOLTIME_NEWS.Draw()));
+    DataMgr::Instance().Save();
 }
 
 Routine WealthCompany::DoCooling(std::string text) {

@@ -6,7 +6,8 @@
 #include "core/base_data.h"
 
 /// The fish caught at the river and not cooked yet, kind by kind, and the dishes cooked from them.
-/// Every change of a count is written at once, so the store always knows whether a fish is kept.
+/// Every change of a count is written to the store at once, where the town looks up whether any fish is kept. It is
+/// safe from a power cut only once the caller saves: the river after its catch, the kitchen with its gold mana.
 class DataFish : public BaseData {
 public:
     static constexpr int FishesCount = 10;

@@ -147,6 +147,8 @@ void ParkingGameUI::OnHide() {
     _FreezeRt = false;
     parkingHp = MAXHP;
     Record().SaveRemainTime(CooltimeStamp());
+    // A wait that a power cut could take back would be a free replay.
+    DataMgr::Instance().Save();
 }
 
 void ParkingGameUI::SetActiveButton(bool active) {
@@ -247,7 +249,9 @@ void ParkingGameUI::NextGame() {
 }
 
 void ParkingGameUI::KeepBest() const {
-    if (Record().Bestscore < score) Record().LastScoreSave(score);
+    if (Record().Bestscore >= score) return;
+    Record().LastScoreSave(score);
+    DataMgr::Instance().Save();
 }
 
 std::string ParkingGameUI::Summary(std::string_view firstTerm) const {

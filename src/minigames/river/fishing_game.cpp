@@ -186,6 +186,7 @@ void FishingGameMgr::GameOver() {
 
 void FishingGameMgr::SaveCatchedFish() {
     DataMgr::Instance().m_DataFish.AddFish(m_CatchedFishes);
+    DataMgr::Instance().Save();
     for (int kind = 0; kind < DataFish::FishesCount; ++kind) {
         m_FishCountTxt[kind]->Set(std::to_string(m_CatchedFishes[kind]));
     }

@@ -127,7 +127,8 @@ void AdmobAds::Reward() {
     }
     GrantOwnReward(type);
     if (handler) handler();
-    main.Save();
+    // A watched ad is paid for: its reward is flushed before the player sees it.
+    DataMgr::Instance().Save();
 }
 
 void AdmobAds::GrantOwnReward(eAD_TYPE type) {

@@ -101,6 +101,11 @@ double FarmPlot::HarvestIncome() {
 
 void FarmPlot::AnnounceReward(Reward reward) {
     auto& popup = Popup::Instance();
+    // The popup holds one continuation: another plot's harvest that it still shows would be dropped unpaid.
+    if (popup.defaultPopup->GetNode().IsShown()) {
+        After(POPUP_BUSY_RETRY, [this, reward] { AnnounceReward(reward); });
+        return;
+    }
     switch (reward) {
         case Reward::cash:
             cashValue = HarvestIncome() * Random::Range(MIN_CASH_SECONDS, MAX_CASH_SECONDS);

@@ -34,6 +34,8 @@ public:
     static constexpr float MAX_CASH_SECONDS = 100;
     /// From the harvest to its popup, while the fruit flies off.
     static constexpr Ticks HARVEST_MOTION = 600ms;
+    /// How often a harvest looks again whether the popup is free.
+    static constexpr Ticks POPUP_BUSY_RETRY = 100ms;
 
     int id = 0;
     int manaCost = 0;

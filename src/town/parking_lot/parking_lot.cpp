@@ -1,5 +1,7 @@
 #include "town/parking_lot/parking_lot.h"
 
+#include <utility>
+
 #include "core/data_mgr.h"
 #include "minigames/parking/parking_game.h"
 #include "platform/base/strings.h"
@@ -179,13 +181,13 @@ void SceneTown_ParkingLot::OnCoverReady(int state) {
 void SceneTown_ParkingLot::GameRestartWithMana() {
     auto& data = DataMgr::Instance();
     if (data.mana <= 0) return Popup::Instance().ShowDefaultPopup(theme::MANA, Tr("MsgLackOfMana"));
-    data.SubtractMana(1);
-    FinishedAds();
+    // The wait is cleared first: paying saves, and must find it gone.
+    if (FinishedAds()) data.SubtractMana(1);
 }
 
-void SceneTown_ParkingLot::FinishedAds() {
+bool SceneTown_ParkingLot::FinishedAds() {
     // A reward that comes after its popup has closed ends no wait, and closes nothing else.
-    if (!CheckOpenPopup()) return;
+    if (!CheckOpenPopup()) return false;
     PopupMgr::Instance().Close(*m_cooltimeOilPopup);
     if (_CoolTimeState == 2) {
         _CoolTimeForDrive->Clear();
@@ -196,7 +198,7 @@ void SceneTown_ParkingLot::FinishedAds() {
         Town().datagameCar.SaveRemainTime("");
     }
     ShowView(View::Main);
-    _CoolTimeState = 0;
+    return std::exchange(_CoolTimeState, 0) != 0;
 }
 
 void SceneTown_ParkingLot::LeaveParking() {
@@ -209,13 +211,13 @@ void SceneTown_ParkingLot::LeaveParking() {
 
 void SceneTown_ParkingLot::LeaveDriving() {
     if (!_dPlaying) return;
-    if (_IsEnterDrive) {
-        Town().dataLocation.SaveRemainTime(CooltimeStamp());
-        _IsEnterDrive = false;
-    }
+    const bool stamp = std::exchange(_IsEnterDrive, false);
+    if (stamp) Town().dataLocation.SaveRemainTime(CooltimeStamp());
     if (drive && drive->IsRunUp()) drive->PressBackBtn();
     _dPlaying = false;
     InputMgr::Instance().isMiniGame = false;
+    // A wait that a power cut could take back would be a free replay.
+    if (stamp) DataMgr::Instance().Save();
 }
 
 void SceneTown_ParkingLot::GoBack() {

@@ -89,7 +89,8 @@ private:
     void SettleCovers();
     void OnBestScoreText(bool active);
     void GameRestartWithMana();
-    void FinishedAds();
+    /// Ends the wait that the open remaining-time popup offered to end; false when there is none.
+    bool FinishedAds();
     void LeaveParking();
     void LeaveDriving();
     void OnCoverReady(int state);

@@ -128,9 +128,12 @@ void SceneTown_MartialGym::ShowPose() {
     ++Town().martialGymAttendNum;
     SetText();
     if (Roll(ITEM_ODDS)) btn_getItem->GetNode().Show();
+    DataMgr::Instance().Save();
 }
 
 void SceneTown_MartialGym::GetNewItem() {
     btn_getItem->GetNode().Hide();
-    ShowNewItem(GiveItem(BeggarItemData::MATIALGYM));
+    const int item = GiveItem(BeggarItemData::MATIALGYM);
+    DataMgr::Instance().Save();
+    ShowNewItem(item);
 }

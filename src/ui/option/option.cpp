@@ -2,6 +2,7 @@
 
 #include "core/data_mgr.h"
 #include "core/game_mgr.h"
+#include "mainscreen/scene_main.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
 #include "platform/scene/scene.h"
@@ -74,6 +75,8 @@ void Option::LanguageBack() {
 void Option::SelectLanguage(std::string_view lan) {
     const Language* language = FindLanguage(lan);
     if (!language) return;
+    // The scene built anew would end a boost that is paid for.
+    if (SceneMain::Instance().RefuseDuringBoost(LANGUAGE_PICTURE)) return;
     Languages::Instance().Select(*language);
     DataMgr::Instance().Save();
     Scene::Instance().Load(GAME_SCENE);

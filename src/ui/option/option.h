@@ -10,6 +10,9 @@ class MoreGamesPopup;
 /// The settings popup. Its pages are shown and hidden inside it, without the stack.
 class Option : public Component {
 public:
+    /// The language page's globe, which also stands beside a language change refused.
+    static constexpr const char* LANGUAGE_PICTURE = "icon/1f30f";
+
     /// A button that opens the link in a setting.
     struct Link {
         Button* button;

@@ -70,7 +70,7 @@ Node& BuildMainPage(Option& option, Node& box, Node& overlays) {
     std::tie(option.slider_effectSound, option.btn_effectSound) =
         BuildVolume(page, "effectSound", "SoundEffects", "icon/1f514");
     kit::Button(page, "btn_language",
-                {.size = WIDE_BUTTON, .term = "Language", .icon = "icon/1f30f", .tone = Tone::Plain})
+                {.size = WIDE_BUTTON, .term = "Language", .icon = Option::LANGUAGE_PICTURE, .tone = Tone::Plain})
         .onClick.Add(option, [&option] { option.SetLanguage(); });
     option.btn_cloudSave = &kit::Button(
         page, "btn_cloudSave", {.size = WIDE_BUTTON, .term = "Cloud", .icon = "ui/icons#cloud", .tone = Tone::Plain});
@@ -84,7 +84,7 @@ Node& BuildMainPage(Option& option, Node& box, Node& overlays) {
 
 Node& BuildLanguagePage(Option& option, Node& box) {
     Node& page = AddPage(box, "langauge");
-    kit::Picture(page, "globe", {.size = {150, 150}, .art = "icon/1f30f"});
+    kit::Picture(page, "globe", {.size = {150, 150}, .art = Option::LANGUAGE_PICTURE});
     for (const Language& language : LANGUAGES) {
         const Tone tone = &language == &Languages::Instance().Current() ? Tone::Premium : Tone::Plain;
         kit::Button(page, "btn_" + std::string(language.code),
