@@ -1,15 +1,12 @@
 #include "minigames/martial_test/martial_test.h"
 
 #include "core/data_mgr.h"
-#include "platform/base/strings.h"
+#include "support/playing_well.h"
 #include "town/town_visit.h"
 #include "ui/input_mgr.h"
 #include "ui/sound_mgr.h"
 
 namespace {
-
-/// Where a touch strikes: on the mat, clear of every button.
-constexpr Vec2 STRIKE_AT{0, -60};
 
 class MartialTestTest : public TownVisitTest {
 protected:
@@ -23,33 +20,7 @@ protected:
         Play("tap " + std::string(button) + "\nexpect shown martialTest/btn_gameStart");
     }
 
-    /// The boards as the screen shows them: whole ones, by their centre's x.
-    static std::vector<float> WholeBoards() {
-        std::vector<float> xs;
-        for (int i = 0; i < 5; ++i) {
-            for (Node* whole : Matches(Indexed("targetPool/target", i) + "/whole")) {
-                if (whole->IsShown()) xs.push_back(whole->CanvasRect().Centre().x);
-            }
-        }
-        return xs;
-    }
-
-    /// Starts the round, then strikes each board as it crosses the line until the round ends.
-    void PlayWell() {
-        Play("tap martialTest/btn_gameStart");
-        for (int frame = 0; frame < 60 * 120 && ShownTexts("martialTest/btn_gameExit") == 0; ++frame) {
-            bool over = false;
-            for (float x : WholeBoards()) over |= std::abs(x - MartialTest::clearPointX) < 12;
-            over ? player.Touch(STRIKE_AT) : player.Wait(FRAME);
-        }
-        Play("expect shown martialTest/btn_gameExit");
-    }
-
-    static int ShownTexts(std::string_view query) {
-        int shown = 0;
-        for (Node* node : Matches(query)) shown += node->IsShown();
-        return shown;
-    }
+    void PlayWell() { StrikeEveryBoard(player); }
 };
 
 }  // namespace
@@ -123,8 +94,8 @@ TEST_F(MartialTestTest, ATouchWithNothingToStrikeDoesNothing) {
     Open("set martialGymAttendNum int 10", "btn_test");
     auto& game = *Matches("martialTest").front()->Get<MartialTest>();
     Play("tap martialTest/btn_gameStart");
-    player.Touch(STRIKE_AT);
-    player.Touch(STRIKE_AT);
+    player.Touch(MAT_STRIKE);
+    player.Touch(MAT_STRIKE);
     EXPECT_EQ(game.Score(), 0);
     Play("wait 1");
     EXPECT_EQ(Town().martialGymAttendNum, 10);

@@ -4,11 +4,10 @@
 #include "minigames/pccafe/find_costs.h"
 #include "minigames/pccafe/mini_game.h"
 #include "platform/widgets/image.h"
+#include "support/playing_well.h"
 #include "town/town_menu.h"
 #include "town_visit.h"
 #include "ui/input_mgr.h"
-
-using namespace std::chrono_literals;
 
 TEST(MiniGameTest, TheClockReadsMinutesAndSecondsAndPaysLessTheLongerItRuns) {
     EXPECT_EQ(ChangeTimerUnit(0), "00:00");
@@ -21,53 +20,9 @@ TEST(MiniGameTest, TheClockReadsMinutesAndSecondsAndPaysLessTheLongerItRuns) {
 
 class PcCafeTest : public TownVisitTest {
 protected:
-    static Node& Cover(int i) { return *Matches("cardParent/card (" + std::to_string(i) + ")/Button").at(0); }
-
-    void TapNode(Node& node) {
-        const std::optional<Vec2> at = Reach(node);
-        if (!at) ADD_FAILURE() << node.name << " cannot be reached";
-        player.Touch(at.value_or(Vec2{}));
-    }
-
-    /// Taps a card that lies face down and reads the face it shows.
-    std::string TurnOver(int i) {
-        TapNode(Cover(i));
-        return Matches("cardParent/card (" + std::to_string(i) + ")").at(0)->Get<Image>()->sprite.Name();
-    }
-
-    /// Plays as someone with a good memory: every face seen is remembered, and a known pair is taken at once.
-    void MatchAllPairs() {
-        std::map<std::string, int> seen;
-        const auto unknown = [&](int after) {
-            for (int j = after + 1; j < 36; ++j) {
-                if (!Cover(j).IsShown()) continue;
-                if (std::ranges::none_of(seen, [j](const auto& entry) { return entry.second == j; })) return j;
-            }
-            return -1;
-        };
-        for (int i = 0; i < 36; ++i) {
-            if (!Cover(i).IsShown()) continue;
-            const std::string first = TurnOver(i);
-            if (const auto known = seen.find(first); known != seen.end() && known->second != i) {
-                TurnOver(known->second);
-                seen.erase(known);
-                continue;
-            }
-            const int j = unknown(i);
-            const std::string second = TurnOver(j);
-            if (second == first) continue;
-            player.Wait(600ms);
-            seen[first] = i;
-            if (const auto known = seen.find(second); known != seen.end()) {
-                const int partner = known->second;
-                seen.erase(known);
-                TurnOver(j);
-                TurnOver(partner);
-            } else {
-                seen[second] = j;
-            }
-        }
-    }
+    void TapNode(Node& node) { ::TapNode(player, node); }
+    std::string TurnOver(int i) { return ::TurnOver(player, i); }
+    void MatchAllPairs() { ::MatchAllPairs(player); }
 
     void StartMatchGame() { Play("tap btn_miniGame4\nexpect shown btn_start\ntap btn_start\nwait 1.1"); }
 
@@ -158,19 +113,7 @@ TEST_F(PcCafeTest, ACardMatchLeftHalfwayPaysNothingAndTheNextOnePlays) {
 
 class CoinCatchTest : public PcCafeTest {
 protected:
-    /// Keeps a finger under the lowest coin still above the can, as a player chasing the rain does.
-    void ChaseCoins() {
-        const Node& can = ShownNode("character");
-        while (!Matches("leagueOverwatchLegend/btn_gameExit").at(0)->IsShown()) {
-            Vec2 target{0, -200};
-            for (const auto& coin : ShownNode("coinPool").Children()) {
-                if (coin->IsShown() && coin->position.y > can.position.y && coin->position.y < target.y + 400) {
-                    target = {coin->position.x, -200};
-                }
-            }
-            player.Touch(target);
-        }
-    }
+    void ChaseCoins() { ::ChaseCoins(player); }
 
     void StartCoinGame() { Play("tap btn_miniGame1\nexpect shown btn_start\ntap btn_start\nexpect hidden btn_start"); }
 };
@@ -262,27 +205,8 @@ protected:
     static Node& Book(int i) { return *Matches("bookParent/book (" + std::to_string(i) + ")").at(0); }
     static Node& Sum(int i) { return *Matches("buttonParent/button (" + std::to_string(i) + ")").at(0); }
 
-    /// Notes the books that show a coin in the blink after the start, and opens exactly those.
-    void OpenTheCoinBooks() {
-        Play("tap btn_start");
-        std::vector<int> coins;
-        for (int i = 0; i < 50; ++i) {
-            if (Book(i).Get<Image>()->sprite == Sprite("minigames/books#coinBook")) coins.push_back(i);
-        }
-        EXPECT_EQ(coins.size(), 20u);
-        Play("wait 0.4");
-        for (int i : coins) TapNode(Book(i));
-    }
-
-    /// Reads the sums on the board and taps them from the smallest up.
-    void TapTheSumsInOrder() {
-        Play("tap btn_start\nwait 0.1");
-        for (int number = 1; number <= 30; ++number) {
-            for (int i = 0; i < 30; ++i) {
-                if (TextOf(Sum(i)) == BillionLabel(number)) TapNode(Sum(i));
-            }
-        }
-    }
+    void OpenTheCoinBooks() { ::OpenTheCoinBooks(player); }
+    void TapTheSumsInOrder() { ::TapTheSumsInOrder(player); }
 };
 
 TEST_F(ShelfAndDashTest, EveryCoinFoundPaysAHundredTapsAndAFirstHuntDoubles) {

@@ -271,16 +271,13 @@ void MartialTest::GameOver() {
     } else {
         ++Belt();
         ++Attendance();
+        // The mana comes with the belt, in the same save, rather than when the popup is closed; the popup only tells.
+        DataMgr::Instance().AddMana(REWARD_MANA);
         Celebrate();
         popup.ShowDefaultPopup(BeltPicture(level), Replace(Tr("TaekwondoCongrat"), "{@}", BeltName(level)));
         image_characterBelt->sprite = BeltPicture(level);
-        Popup::AddOnTouchEvent(*this, [this] { GiveReward(); });
     }
     SetText();
-}
-
-void MartialTest::GiveReward() {
-    DataMgr::Instance().AddMana(REWARD_MANA);
 }
 
 void MartialTest::RestartWithMana() {

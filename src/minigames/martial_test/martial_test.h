@@ -92,7 +92,6 @@ private:
     void FindNextTarget();
     void SetText();
     void GameOver();
-    void GiveReward();
     void RestartWithMana();
     void finishedAds();
     void StopAll();

@@ -10,7 +10,6 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 #include "ui/input_mgr.h"
-#include "ui/popups/popup.h"
 #include "ui/sound_mgr.h"
 
 namespace {
@@ -137,19 +136,14 @@ void LeagueOverwatchLegend::GameOver() {
     std::string text = Tr("ObtainedCoinCnt") + "\n<color=cyan><size=50>" + Count(score) + "</size></color>\n\n" +
                        Tr("BestRecord") + "\n<color=orange>" + Count(BestScore()) + "</color>\n\n<color=yellow>" +
                        Tr("Reward:") + ConvertUnit::SetUnitForCash(perTap * score);
+    const double reward = isNewBestScore ? score * 2 * perTap : score * perTap;
     if (isNewBestScore) {
-        text += "\nX2 " + Tr("(BestScoreBonus)") + "\n= <color=orange>" +
-                ConvertUnit::SetUnitForCash(score * 2 * perTap) + Tr("GetReward") + "</color></color>";
+        text += "\nX2 " + Tr("(BestScoreBonus)") + "\n= <color=orange>" + ConvertUnit::SetUnitForCash(reward) +
+                Tr("GetReward") + "</color></color>";
     } else {
         text += " </color>";
     }
-    Popup::Instance().ShowTextPopup(text);
+    // The game stays on screen behind its result, to be left by its exit button.
+    ShowResult(text, reward);
     SetText();
-    Popup::AddOnTouchEvent(*this, [this] { GiveReward(); });
-}
-
-void LeagueOverwatchLegend::GiveReward() {
-    const double perTap = DataMgr::Instance().GetTotalCashPerTab();
-    DataMgr::Instance().AddCash(isNewBestScore ? score * 2 * perTap : score * perTap);
-    DataMgr::Instance().Save();
 }

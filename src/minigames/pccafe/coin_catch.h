@@ -49,7 +49,6 @@ private:
     void checkCoin();
     void SetText();
     void GameOver();
-    void GiveReward();
 
     Task spawning;
 };

@@ -98,10 +98,11 @@ void FindCoins::GameOver() {
         BestScore() = findCount;
         reward *= 2;
     }
-    ShowResult(Tr("FoundedCoinCnt:") + std::to_string(findCount) + "\n" + Tr("PreBestRecord:") +
-                   std::to_string(BestScore()) + "\n\n<size=50><color=orange>" +
-                   Replace(Tr("Obtained$"), "{}", ConvertUnit::SetUnitForCashWithoutUnit(reward)) + "</color></size>",
-               reward);
+    ShowResultAndClose(Tr("FoundedCoinCnt:") + std::to_string(findCount) + "\n" + Tr("PreBestRecord:") +
+                           std::to_string(BestScore()) + "\n\n<size=50><color=orange>" +
+                           Replace(Tr("Obtained$"), "{}", ConvertUnit::SetUnitForCashWithoutUnit(reward)) +
+                           "</color></size>",
+                       reward);
 }
 
 void FindCoins::RemoveListener() {

@@ -89,7 +89,7 @@ void FindCosts::GameOver() {
     const TimedResult result =
         TimedGameResult(totalSeconds, BestTime(), DataMgr::Instance().GetTotalCashPerTab(), false);
     if (result.newBest) BestTime() = totalSeconds;
-    ShowResult(result.text, result.reward);
+    ShowResultAndClose(result.text, result.reward);
 }
 
 void FindCosts::RemoveListener() {

@@ -129,7 +129,7 @@ void MatchGame::GameOver() {
     InputMgr::Instance().isMiniGame = false;
     const TimedResult result = TimedGameResult(currentTime, BestTime(), DataMgr::Instance().GetTotalCashPerTab(), true);
     if (result.newBest) BestTime() = currentTime;
-    ShowResult(result.text, result.reward);
+    ShowResultAndClose(result.text, result.reward);
 }
 
 void MatchGame::RemoveListener() {

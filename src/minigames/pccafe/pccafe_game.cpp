@@ -15,10 +15,13 @@ void PcCafeGame::ShowStartCard(Button& start, Node& game, std::function<void()> 
 }
 
 void PcCafeGame::ShowResult(const std::string& text, double reward) {
+    // Paid as it is judged rather than when the popup is closed: a reward shown is a reward in the store.
+    DataMgr::Instance().AddCash(reward);
+    DataMgr::Instance().Save();
     Popup::Instance().ShowTextPopup(text);
-    Popup::AddOnTouchEvent(*this, [this, reward] {
-        DataMgr::Instance().AddCash(reward);
-        DataMgr::Instance().Save();
-        GetNode().Hide();
-    });
+}
+
+void PcCafeGame::ShowResultAndClose(const std::string& text, double reward) {
+    ShowResult(text, reward);
+    Popup::AddOnTouchEvent(*this, [this] { GetNode().Hide(); });
 }

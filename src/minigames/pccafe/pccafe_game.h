@@ -18,6 +18,9 @@ public:
 protected:
     /// Shows `start` over the hidden `game`; its press reveals the game and calls `begin`.
     void ShowStartCard(Button& start, Node& game, std::function<void()> begin);
-    /// Shows the result; however its popup is closed, `reward` is paid and saved once and the game closes.
+    /// Pays `reward` and saves it with the best just judged, then shows `text`. The popup only tells, so that closing
+    /// the window on it loses neither.
     void ShowResult(const std::string& text, double reward);
+    /// The same, and the game closes with the popup.
+    void ShowResultAndClose(const std::string& text, double reward);
 };

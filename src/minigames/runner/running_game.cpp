@@ -169,10 +169,6 @@ void RunningGame::SpawnHurdle() {
     ++currentHurdleNum;
 }
 
-double RunningGame::Reward() const {
-    return DataMgr::Instance().GetTotalCashPerTab() * score * (isNewBestScore ? 2 : 1);
-}
-
 void RunningGame::GameOver() {
     characterAnim->SetTrigger("isFail");
     characterAnim->SetBool("fallen", true);
@@ -183,11 +179,15 @@ void RunningGame::GameOver() {
     StopRoutines();
     SoundMgr::Instance().TumblePlay();
 
-    const double perTap = DataMgr::Instance().GetTotalCashPerTab();
+    auto& data = DataMgr::Instance();
+    const double perTap = data.GetTotalCashPerTab();
     const std::string reward = Tr("Reward:") + ConvertUnit::SetUnitForCash(perTap * score);
     isNewBestScore = score >= Best();
+    if (isNewBestScore) Best() = score;
+    // Paid as it is judged, at this moment's money per tap, and saved with the best: the popup only tells of it.
+    data.AddCash(isNewBestScore ? score * 2 * perTap : perTap * score);
+    data.Save();
     if (isNewBestScore) {
-        Best() = score;
         txt_newBest->GetNode().Show();
         Popup::Instance().ShowDefaultPopup(theme::CASH, "<color=yellow>" + reward + "\n<size=50>X2 " +
                                                             Tr("(BestScoreBonus)") + "\n= <color=orange>" +
@@ -197,13 +197,6 @@ void RunningGame::GameOver() {
     } else {
         Popup::Instance().ShowDefaultPopup(theme::CASH, "<color=yellow><size=50>" + reward + "</size></color>");
     }
-    Popup::AddOnTouchEvent(*this, [this] { GiveReward(); });
-}
-
-void RunningGame::GiveReward() {
-    auto& data = DataMgr::Instance();
-    data.AddCash(Reward());
-    data.Save();
 }
 
 void RunningGame::ShowBestScore() {

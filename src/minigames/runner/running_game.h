@@ -85,7 +85,5 @@ private:
     /// Only the oldest hurdle can end the run.
     void CheckCollision();
     void GameOver();
-    void GiveReward();
     void ShowBestScore();
-    double Reward() const;
 };
