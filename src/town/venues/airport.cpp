@@ -1,7 +1,5 @@
 #include "town/venues/airport.h"
 
-#include <array>
-
 #include "core/data_mgr.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
@@ -15,8 +13,19 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> SCRIPT{"AirportDialog1", "AirportDialog1-1", "AirportDialog2", "AirportDialog3"};
-// A photo still developing: the place shows dimly, so that a full-bleed backdrop is no black box.
+/// The trip, page by page: the line, and the snapshot that shows it. The last page frames the place itself, which
+/// was drawn as the trip began.
+struct Leg {
+    const char* line;
+    const char* still;
+};
+constexpr Leg TRIP[] = {
+    {"AirportDialog1", "town/trip#takeoff"},
+    {"AirportDialog1-1", "town/trip#snacks"},
+    {"AirportDialog2", "town/trip#beach"},
+    {"AirportDialog3", nullptr},
+};
+// The place in the camera's frame, dim until the photo is taken, so that a full-bleed backdrop is no black box.
 constexpr Color SILHOUETTE{0.36f, 0.3f, 0.48f, 1};
 
 }  // namespace
@@ -40,11 +49,7 @@ void SceneTown_Airport::SetCartoon() {
             btn_travel->GetNode().Show();
             curState = doing;
             return ShowPage("AirportDialog0");
-        case doing:
-            btn_goNextPage->GetNode().Show();
-            photo->Show();
-            if (pageIndex + 1 == std::ssize(SCRIPT)) curState = getItem;
-            return ShowPage(SCRIPT[pageIndex++]);
+        case doing: return ShowLeg(pageIndex++);
         case getItem: return TakePicture();
         default: photo->Show(); return ShowPage("NothingToDo");
     }
@@ -58,14 +63,29 @@ void SceneTown_Airport::GoTravel() {
     newWall = Random::Range(0, 8) < GOOD_PHOTOS && owned == 0;
     if (newWall) owned = 1;
     DataMgr::Instance().Save();
-    image_travel->sprite = SceneTown_House::wallSpriteArr(wallIndex);
-    image_travel->color = SILHOUETTE;
     Popup::Instance().ShowDefaultPopup(Icon(), Tr("FlyingToDestation"));
     SetCartoon();
 }
 
+void SceneTown_Airport::ShowLeg(int index) {
+    const Leg& leg = TRIP[index];
+    btn_goNextPage->GetNode().Show();
+    photo->Show();
+    viewfinder->SetShown(!leg.still);
+    if (leg.still) {
+        image_travel->sprite = leg.still;
+        image_travel->color = Color{};
+    } else {
+        image_travel->sprite = SceneTown_House::wallSpriteArr(wallIndex);
+        image_travel->color = SILHOUETTE;
+        curState = eTOWN_STATE::getItem;
+    }
+    ShowPage(leg.line);
+}
+
 void SceneTown_Airport::TakePicture() {
     photo->Show();
+    viewfinder->Hide();
     image_travel->color = Color{};
     btn_goNextPage->GetNode().Show();
     curState = eTOWN_STATE::done;

@@ -12,10 +12,11 @@ public:
     static constexpr int GOOD_PHOTOS = 3;
 
     Button* btn_travel = nullptr;
-    /// The framed photo: the place's silhouette on the way, the place itself once
-    /// there.
+    /// The framed photo: a snapshot of each part of the trip, then the place
+    /// itself, dim in the camera's frame until the picture is taken.
     Node* photo = nullptr;
     Image* image_travel = nullptr;
+    Node* viewfinder = nullptr;
 
     SceneTown_Airport() : Venue(eTOWN_MENU::airport) {}
     void Init() override;
@@ -24,6 +25,7 @@ public:
 private:
     void SetCartoon() override;
     void GoTravel();
+    void ShowLeg(int index);
     void TakePicture();
 
     int pageIndex = 0;

@@ -12,6 +12,10 @@ void BuildAirport(SceneTown& town) {
     photo.Add<Animator>("ui#popIn");
     airport.photo = &photo;
     airport.contents.push_back(&photo);
-    airport.image_travel =
-        &kit::Picture(photo, "image_travel", {.at = {0, 20}, .size = {240, 428}, .fit = Image::Fit::Cover});
+    const kit::PictureSpec snapshot{.at = {0, 20}, .size = {240, 428}, .fit = Image::Fit::Cover};
+    airport.image_travel = &kit::Picture(photo, "image_travel", snapshot);
+    kit::PictureSpec frame = snapshot;
+    frame.art = "town/trip#viewfinder";
+    frame.shown = false;
+    airport.viewfinder = &kit::Picture(photo, "viewfinder", frame).GetNode();
 }

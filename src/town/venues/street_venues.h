@@ -4,6 +4,7 @@
 
 #include "town/venues/venue.h"
 
+class Image;
 class RunningGame;
 class Text;
 
@@ -56,7 +57,8 @@ public:
 
     Button* btn_showMovie = nullptr;
     Button* btn_showAds = nullptr;
-    Node* image_theater = nullptr;
+    /// The screen, showing the still of the scene that plays.
+    Image* image_theater = nullptr;
     Text* txt_theater = nullptr;
 
     SceneTown_Theater() : Venue(eTOWN_MENU::theater) {}

@@ -34,8 +34,8 @@ void BuildTheater(SceneTown& town) {
     theater.btn_showAds =
         &ControlButton(theater, "btn_showAds", PAIR_X, {.term = "TheaterWatchAd", .tone = Tone::Info}, PAIR_WIDTH);
     BuildCooltimeCover(*theater.btn_showAds, eNO_ADS_COOLTIME::town_movie);
-    Node& screen = VenuePicture(theater, "image_theater", "town/venues#screen").GetNode();
-    theater.image_theater = &screen;
+    theater.image_theater = &VenuePicture(theater, "image_theater", {});
+    Node& screen = theater.image_theater->GetNode();
     theater.txt_theater =
         &kit::Label(screen, "txt_theater", {.at = {0, -150}, .size = {500, 72}, .fontSize = 24, .wrap = true});
 }

@@ -1,6 +1,7 @@
 #include "core/data_mgr.h"
 #include "platform/lang/languages.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "services/ads/admob_ads.h"
 #include "town/venues/street_venues.h"
@@ -10,7 +11,17 @@
 
 namespace {
 
-constexpr int SCENES = 3;
+/// The film, scene by scene: the caption under the picture, the still that shows it, and the keeper's line.
+struct Shot {
+    const char* caption;
+    const char* still;
+    const char* line;
+};
+constexpr Shot FILM[] = {
+    {"TheaterDialog1", "town/film#sunflowers", "TheaterDialog2"},
+    {"TheaterDialog3", "town/film#desert", "TheaterDialog4"},
+    {"TheaterDialog5", "town/film#rain", "TheaterDialog6"},
+};
 
 }  // namespace
 
@@ -44,12 +55,13 @@ void SceneTown_Theater::SetCartoon() {
 }
 
 void SceneTown_Theater::SetScriptPage() {
-    image_theater->Show();
+    const Shot& shot = FILM[pageIndex];
+    image_theater->sprite = shot.still;
+    image_theater->GetNode().Show();
     btn_goNextPage->GetNode().Show();
-    txt_theater->Set(Tr("TheaterDialog", 2 * pageIndex + 1));
-    const int dialog = 2 * pageIndex + 2;
-    if (++pageIndex == SCENES) curState = AfterScript();
-    ShowPage(Indexed("TheaterDialog", dialog));
+    txt_theater->Set(Tr(shot.caption));
+    if (++pageIndex == std::ssize(FILM)) curState = AfterScript();
+    ShowPage(shot.line);
 }
 
 void SceneTown_Theater::ShowMovie() {
