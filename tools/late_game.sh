@@ -29,6 +29,8 @@ late_game() {
     for i in $(seq 0 9); do echo "set clothState$i int 1"; done
     echo "set selectCloth int 3"
     for i in $(seq 0 29); do echo "set isWallArr$i int 1"; done
+    # The night market on the wall, rather than the street that a new game has.
+    echo "set isWallArr4 int 2"
     for i in $(seq 0 38); do echo "set beggarItemCount$i int 300"; done
     for i in $(seq 0 10); do echo "set donateLevel$i int 1"; done
     echo "set donatePoint int 330"

@@ -1,5 +1,7 @@
 #include "core/data_mgr.h"
 #include "platform/base/strings.h"
+#include "platform/widgets/image.h"
+#include "town/house/scene_town_house.h"
 #include "town/town_visit.h"
 
 class AirportTest : public TownVisitTest {
@@ -26,4 +28,32 @@ TEST_F(AirportTest, ATripAlwaysEndsInAPhotoAndAnOwnedPlaceAddsNothing) {
         "expect text townCartoon/txt_dialog of my thumb\nexpect hidden "
         "defaultPopup\nexpect hidden btn_travel");
     Play("kill\nexpect key cash 1");
+}
+
+// Each page of the trip shows what its line tells; the last frames the place, and the photo taken is of that place.
+TEST_F(AirportTest, EachPageOfATripShowsWhatItsLineTells) {
+    StartAfterIntro("set cash double 1000001");
+    Enter("airport");
+    Play("tap btn_travel\ntap btn_defaultPopupYes");
+    const Image& photo = *ShownNode("image_travel").Get<Image>();
+    const struct {
+        const char* line;
+        Sprite still;
+    } pages[] = {{"box of toys", "town/trip#takeoff"},
+                 {"Peanuts or pretzels", "town/trip#snacks"},
+                 {"Blue sea, white sand", "town/trip#beach"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.line);
+        Play(std::string("expect text townCartoon/txt_dialog ") + page.line + "\nexpect hidden viewfinder");
+        EXPECT_EQ(photo.sprite, page.still);
+        Play("tap btn_goNextPage");
+    }
+    Play("expect text townCartoon/txt_dialog strike a pose\nexpect shown viewfinder");
+    const Sprite place = photo.sprite;
+    Play("tap btn_goNextPage\nexpect text townCartoon/txt_dialog Snap!\nexpect hidden viewfinder");
+    EXPECT_EQ(photo.sprite, place);
+    const auto& walls = DataMgr::Instance().town.dataHouse.isWallArr;
+    const auto won = std::find(walls.begin() + 1, walls.end(), 1);
+    ASSERT_NE(won, walls.end()) << "this seed's trip brings a new wallpaper home";
+    EXPECT_EQ(place, SceneTown_House::wallSpriteArr(static_cast<int>(won - walls.begin())));
 }

@@ -1,5 +1,6 @@
 #include "core/data_mgr.h"
 #include "mainscreen/scene_main.h"
+#include "platform/animation/rig.h"
 #include "platform/widgets/image.h"
 #include "support/game_test.h"
 #include "town/house/beggar_item.h"
@@ -159,4 +160,27 @@ TEST_F(HouseTest, TheChosenBackdropAndOutfitShowOnTheMainScreenAfterARestart) {
         start
     )");
     EXPECT_EQ(SceneMain::Instance().bg->sprite, Sprite("backdrops/harbour"));
+}
+
+// His room has the wallpaper in use on its wall and him in the outfit he wears, in a game that has chosen them, and
+// again after choosing others.
+TEST_F(HouseTest, TheRoomShowsTheWallpaperAndOutfitInUse) {
+    OpenHouse(
+        "set isWallArr0 int 1\nset isWallArr4 int 2\nset clothState2 int 1\nset clothState7 int 1\nset selectCloth int "
+        "7");
+    const Image& wall = *ShownNode("room/image_bg").Get<Image>();
+    const Rig& pellwick = *ShownNode("room/pellwick").Get<Rig>();
+    EXPECT_EQ(wall.sprite, Sprite("backdrops/night_market"));
+    EXPECT_EQ(pellwick.Worn(), "cast/pellwick_8");
+    Play(R"(
+        tap btn_wallParent
+        tap wall0
+        tap btn_clothParent
+        tap cloth1
+        tap btn_beggarStatParent
+    )");
+    EXPECT_EQ(wall.sprite, Sprite("backdrops/street"));
+    EXPECT_EQ(pellwick.Worn(), "cast/pellwick_3");
+    Play("tap btn_clothParent\ntap cloth0\ntap btn_beggarStatParent");
+    EXPECT_EQ(pellwick.Worn(), "cast/pellwick");
 }

@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "town/scene_town.h"
 #include "town/town_visit.h"
@@ -83,6 +84,25 @@ TEST_F(VenueTest, TheTheaterAdEndsTheVisitAndItsManaComesOnceWithThePopup) {
     EXPECT_EQ(DataMgr::Instance().mana, mana);
     Play("tap btn_defaultPopupYes\nexpect text townCartoon That's all for today");
     Play("expect key mana " + std::to_string(mana + 1));
+}
+
+TEST_F(VenueTest, EachCaptionOfTheFilmHasAStillThatShowsIt) {
+    StartAfterIntro("set cash double 10001");
+    Enter("theater");
+    Play("tap btn_showMovie");
+    const Image& screen = *ShownNode("image_theater").Get<Image>();
+    const struct {
+        const char* caption;
+        Sprite still;
+    } scenes[] = {{"field of sunflowers", "town/film#sunflowers"},
+                  {"crosses a whole desert", "town/film#desert"},
+                  {"It starts to rain", "town/film#rain"}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.caption);
+        Play(std::string("expect text image_theater/txt_theater ") + scene.caption);
+        EXPECT_EQ(screen.sprite, scene.still);
+        Play("tap btn_goNextPage");
+    }
 }
 
 TEST_F(VenueTest, AnItemAtTheCapIsStillAnnouncedAndStaysAtTheCap) {

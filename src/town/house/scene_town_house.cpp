@@ -2,6 +2,7 @@
 
 #include "core/data_mgr.h"
 #include "mainscreen/scene_main.h"
+#include "platform/animation/animator.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "town/house/beggar_item.h"
@@ -120,7 +121,10 @@ void SceneTown_House::ShowClothList() {
 void SceneTown_House::OnPage(int page) {
     const DataHouse& house = House();
     switch (page) {
-        case STAT: txt_info->Set(Tr("StatPointInfo")); break;
+        case STAT:
+            txt_info->Set(Tr("StatPointInfo"));
+            pellwick->SetInt("outfit", DataMgr::Instance().town.dataMall.selectedId + 1);
+            break;
         case ITEM:
             txt_info->Set("<size=22>" + Tr("Items:") + "<color=yellow>" + std::to_string(house.GetTotalItemCount()) +
                           "</color>/" + std::to_string(DataHouse::BEGGAR_ITEM_MAX * DataHouse::MAX_ITEM_COUNT) +
@@ -187,7 +191,8 @@ void SceneTown_House::SelectWall(int wallIndex) {
     wallArr[wallIndex].image_select->Show();
     walls[wallIndex] = 2;
     currentWallIndex = wallIndex;
-    SceneMain::Instance().bg->sprite = wallSpriteArr(wallIndex);
+    // His room has the wallpaper on its wall too, rather than a fixed picture of the house.
+    image_bg->sprite = SceneMain::Instance().bg->sprite = wallSpriteArr(wallIndex);
 }
 
 void SceneTown_House::InitSelectCloth() {

@@ -9,6 +9,7 @@
 #include "platform/widgets/text.h"
 #include "town/town_panel.h"
 
+class Animator;
 class BeggarItem;
 class TabBtns;
 
@@ -36,6 +37,10 @@ public:
     int pressButtonIndex = 0;
     int wallNum = 0;
 
+    /// The wall of his room, with the wallpaper in use.
+    Image* image_bg = nullptr;
+    /// He stands in his room in the outfit he wears.
+    Animator* pellwick = nullptr;
     Text* txt_info = nullptr;
     Text* txt_extraPoint = nullptr;
     Text* txt_extraPointInfo = nullptr;

@@ -13,6 +13,15 @@ constexpr int COLUMNS = 3;
 constexpr Vec2 GRID_GAP{10, 10};
 constexpr float TILE_WIDTH = 224;
 constexpr const char* POINT_LABELS[] = {"+1", "+100"};
+/// The room's picture leaves its wall open above the skirting for the wallpaper.
+constexpr float ROOM_HEIGHT = 300;
+constexpr float WALL_HEIGHT = 206;
+constexpr Vec2 RUG{0, -120};
+constexpr Vec2 BACKDROP_SIZE{720, 1280};
+/// The wallpaper's sky, cut off above the wall.
+constexpr float WALLPAPER_SKIP = 90;
+/// A shade darker than on the main screen, so that the furniture stands out from the wall.
+constexpr Color WALL_SHADE{0.9f, 0.9f, 0.94f, 1};
 
 Node& Tile(Node& grid, std::string name, float height) {
     Node& tile = kit::Group(grid, std::move(name), {.size = {TILE_WIDTH, height}});
@@ -37,11 +46,23 @@ Text& BuildStat(Node& list, std::string name, std::array<Button*, SceneTown_Hous
     return text;
 }
 
+/// His room: the wallpaper in use on the wall, the furniture in front of it, and Pellwick in his outfit on the rug.
+void BuildRoom(SceneTown_House& house, Node& page) {
+    const Vec2 size{theme::ROW_WIDTH, ROOM_HEIGHT};
+    Node& room = kit::Group(page, "room", {.size = size});
+    Node& wall = kit::Group(room, "wall", {.at = {0, (ROOM_HEIGHT - WALL_HEIGHT) / 2}, .size = {size.x, WALL_HEIGHT}});
+    wall.masks = true;
+    // A wallpaper is a whole main screen, upright: its busy top fills the wall and its floor stays out of sight.
+    const float height = size.x * BACKDROP_SIZE.y / BACKDROP_SIZE.x;
+    const float top = WALL_HEIGHT / 2 + WALLPAPER_SKIP * size.x / BACKDROP_SIZE.x;
+    house.image_bg = &kit::Picture(wall, "image_bg", {.at = {0, top - height / 2}, .size = {size.x, height}});
+    house.image_bg->color = WALL_SHADE;
+    kit::Picture(room, "furniture", {.size = size, .art = "town/room"});
+    house.pellwick = &kit::Character(room, "pellwick", {.at = RUG, .scale = 0.8f, .machine = "beggar#home"});
+}
+
 void BuildStatPage(SceneTown_House& house, Node& page) {
-    Node& header = kit::Picture(page, "image_bg",
-                                {.size = {theme::ROW_WIDTH, 280}, .art = "cartoon/town#0", .fit = Image::Fit::Cover})
-                       .GetNode();
-    kit::Character(header, "pellwick", {.at = {-60, -130}, .scale = 0.8f, .machine = "beggar#farewell"});
+    BuildRoom(house, page);
     Node& extra = kit::Row(page, "extraPoint", 170).node;
     house.txt_extraPoint =
         &kit::Label(extra, "txt_extraPoint",
