@@ -38,22 +38,22 @@ TEST_F(AirportTest, EachPageOfATripShowsWhatItsLineTells) {
     const Image& photo = *ShownNode("image_travel").Get<Image>();
     const struct {
         const char* line;
-        Sprite still;
+        const char* still;
     } pages[] = {{"box of toys", "town/trip#takeoff"},
                  {"Peanuts or pretzels", "town/trip#snacks"},
                  {"Blue sea, white sand", "town/trip#beach"}};
     for (const auto& page : pages) {
         SCOPED_TRACE(page.line);
         Play(std::string("expect text townCartoon/txt_dialog ") + page.line + "\nexpect hidden viewfinder");
-        EXPECT_EQ(photo.sprite, page.still);
+        EXPECT_EQ(photo.sprite.Name(), page.still);
         Play("tap btn_goNextPage");
     }
     Play("expect text townCartoon/txt_dialog strike a pose\nexpect shown viewfinder");
-    const Sprite place = photo.sprite;
+    const std::string place = photo.sprite.Name();
     Play("tap btn_goNextPage\nexpect text townCartoon/txt_dialog Snap!\nexpect hidden viewfinder");
-    EXPECT_EQ(photo.sprite, place);
+    EXPECT_EQ(photo.sprite.Name(), place);
     const auto& walls = DataMgr::Instance().town.dataHouse.isWallArr;
     const auto won = std::find(walls.begin() + 1, walls.end(), 1);
     ASSERT_NE(won, walls.end()) << "this seed's trip brings a new wallpaper home";
-    EXPECT_EQ(place, SceneTown_House::wallSpriteArr(static_cast<int>(won - walls.begin())));
+    EXPECT_EQ(place, SceneTown_House::wallSpriteArr(static_cast<int>(won - walls.begin())).Name());
 }

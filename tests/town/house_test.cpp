@@ -170,7 +170,7 @@ TEST_F(HouseTest, TheRoomShowsTheWallpaperAndOutfitInUse) {
         "7");
     const Image& wall = *ShownNode("room/image_bg").Get<Image>();
     const Rig& pellwick = *ShownNode("room/pellwick").Get<Rig>();
-    EXPECT_EQ(wall.sprite, Sprite("backdrops/night_market"));
+    EXPECT_EQ(wall.sprite.Name(), "backdrops/night_market");
     EXPECT_EQ(pellwick.Worn(), "cast/pellwick_8");
     Play(R"(
         tap btn_wallParent
@@ -179,7 +179,7 @@ TEST_F(HouseTest, TheRoomShowsTheWallpaperAndOutfitInUse) {
         tap cloth1
         tap btn_beggarStatParent
     )");
-    EXPECT_EQ(wall.sprite, Sprite("backdrops/street"));
+    EXPECT_EQ(wall.sprite.Name(), "backdrops/street");
     EXPECT_EQ(pellwick.Worn(), "cast/pellwick_3");
     Play("tap btn_clothParent\ntap cloth0\ntap btn_beggarStatParent");
     EXPECT_EQ(pellwick.Worn(), "cast/pellwick");

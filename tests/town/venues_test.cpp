@@ -93,14 +93,14 @@ TEST_F(VenueTest, EachCaptionOfTheFilmHasAStillThatShowsIt) {
     const Image& screen = *ShownNode("image_theater").Get<Image>();
     const struct {
         const char* caption;
-        Sprite still;
+        const char* still;
     } scenes[] = {{"field of sunflowers", "town/film#sunflowers"},
                   {"crosses a whole desert", "town/film#desert"},
                   {"It starts to rain", "town/film#rain"}};
     for (const auto& scene : scenes) {
         SCOPED_TRACE(scene.caption);
         Play(std::string("expect text image_theater/txt_theater ") + scene.caption);
-        EXPECT_EQ(screen.sprite, scene.still);
+        EXPECT_EQ(screen.sprite.Name(), scene.still);
         Play("tap btn_goNextPage");
     }
 }
