@@ -13,8 +13,8 @@
 
 namespace {
 
-/// The trip, page by page: the line, and the snapshot that shows it. The last page frames the place itself, which
-/// was drawn as the trip began.
+/// The trip, page by page: the line, and the snapshot that shows it, so that no line plays over a place it doesn't
+/// speak of. Only the last page frames the place itself, which was drawn as the trip began.
 struct Leg {
     const char* line;
     const char* still;
