@@ -8,8 +8,8 @@ int BaseData::LoadInt(std::string_view key, int defaultValue, Bounds<int> bounds
     return std::clamp(Store::Instance().GetInt(key, defaultValue), bounds.min, bounds.max);
 }
 
-double BaseData::LoadDouble(std::string_view key, double defaultValue) {
-    return Store::Instance().GetDouble(key, defaultValue);
+double BaseData::LoadDouble(std::string_view key, double defaultValue, Bounds<double> bounds) {
+    return std::clamp(Store::Instance().GetDouble(key, defaultValue), bounds.min, bounds.max);
 }
 
 float BaseData::LoadFloat(std::string_view key, float defaultValue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <climits>
 #include <string>
 
@@ -14,6 +15,11 @@ struct Bounds {
 
 /// For a count or a wait with no limit of its own; leaves room to add to it.
 inline constexpr Bounds<int> COUNT_BOUNDS{0, 1'000'000'000};
+
+/// Above every price in the game, and low enough that a thousand such amounts still add up to a finite number.
+inline constexpr double MOST_MONEY = 1e305;
+/// For an amount of money.
+inline constexpr Bounds<double> MONEY_BOUNDS{0, MOST_MONEY};
 
 /// A record: moves some of the game's state between memory and the store. No record flushes.
 /// The state manager walks the tree with `Assign`, `Load` and `Init` once, and with `Save` any number of times.
@@ -30,7 +36,7 @@ public:
     virtual void Load() {}
 
     static int LoadInt(std::string_view key, int defaultValue, Bounds<int> bounds = {INT_MIN, INT_MAX});
-    static double LoadDouble(std::string_view key, double defaultValue);
+    static double LoadDouble(std::string_view key, double defaultValue, Bounds<double> bounds = {-DBL_MAX, DBL_MAX});
     static float LoadFloat(std::string_view key, float defaultValue);
     static bool LoadBool(std::string_view key, bool defaultValue);
     static std::string LoadString(std::string_view key, std::string_view defaultValue);

@@ -9,6 +9,17 @@
 #include "town/scene_town.h"
 #include "ui/ui_mgr.h"
 
+namespace {
+
+constexpr Bounds<int> MANA_BOUNDS{0, DataMgr::MOST_MANA};
+
+/// Summed in a wider type, so that no amount given or taken overflows.
+int PlusMana(int held, int amount) {
+    return static_cast<int>(std::clamp(int64_t{held} + amount, int64_t{INT_MIN}, int64_t{DataMgr::MOST_MANA}));
+}
+
+}  // namespace
+
 void DataMgr::Init() {
     Assign();
     Load();
@@ -20,9 +31,9 @@ void DataMgr::Assign() {
 }
 
 void DataMgr::Load() {
-    cash = std::max(BaseData::LoadDouble("cash", 0), 0.0);
-    mana = BaseData::LoadInt("mana", 5, COUNT_BOUNDS);
-    goldmana = BaseData::LoadInt("goldmana", 2, COUNT_BOUNDS);
+    cash = BaseData::LoadDouble("cash", 0, MONEY_BOUNDS);
+    mana = BaseData::LoadInt("mana", 5, MANA_BOUNDS);
+    goldmana = BaseData::LoadInt("goldmana", 2, MANA_BOUNDS);
     for (BaseData* root : Roots()) root->Load();
 }
 
@@ -69,18 +80,18 @@ void DataMgr::SaveAndRestart() {
 }
 
 void DataMgr::AddCash(double amount) {
-    cash += amount;
+    cash = std::min(cash + amount, MOST_MONEY);
     UIMgr::Instance().SetText();
 }
 
 void DataMgr::AddMana(int amount) {
-    mana += amount;
+    mana = PlusMana(mana, amount);
     SetPurseTexts();
     Save();
 }
 
 void DataMgr::AddGoldmana(int amount) {
-    goldmana += amount;
+    goldmana = PlusMana(goldmana, amount);
     SetPurseTexts();
     Save();
 }
@@ -92,7 +103,7 @@ void DataMgr::SetPurseTexts() {
 }
 
 void DataMgr::AddManaAndGoldmana(int manaAmount, int goldmanaAmount) {
-    goldmana += goldmanaAmount;
+    goldmana = PlusMana(goldmana, goldmanaAmount);
     AddMana(manaAmount);
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// Raised after every tap and income tick, for open panels to recheck what the player can afford.
     static inline Event<> UICheckButton;
+    /// Of mana and of gold mana: far beyond what play gives, and as many digits as their purses show.
+    static constexpr int MOST_MANA = 99'999'999;
 
     AdmobAds* admob = nullptr;
 
@@ -52,6 +54,7 @@ public:
     /// from the loading scene. For state written in from outside.
     void SaveAndRestart();
 
+    /// Money stops at the most there is, mana and gold mana at the most their purses show.
     void AddCash(double amount);
     void SubtractCash(double amount) { AddCash(-amount); }
     void AddMana(int amount);

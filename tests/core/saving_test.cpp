@@ -1,12 +1,18 @@
 #include <sys/resource.h>
 
+#include <cfloat>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
 #include "app/scenes.h"
 #include "core/data_mgr.h"
 #include "core/game_mgr.h"
+#include "platform/base/strings.h"
+#include "platform/store/store.h"
 #include "support/game_test.h"
+#include "town/town_visit.h"
+#include "ui/popups/popup_mgr.h"
 
 using SavingTest = GameTest;
 
@@ -174,3 +180,95 @@ TEST_F(SavingTest, TheCheatPanelIsThereOnlyForDevelopers) {
         expect key mana 5
     )");
 }
+
+namespace {
+
+/// What a save made by hand holds in place of one of a new player's values; nothing leaves the value as it is.
+using Spoil = std::function<std::optional<StoredValue>(std::string_view key, const StoredValue& value)>;
+
+struct HostileSave {
+    const char* name;
+    Spoil spoil;
+};
+
+/// The replay waits' stamps have a date form of their own.
+bool IsStamp(std::string_view key) {
+    return key == "ParkingRemainTime" || key == "DrivingRemainTime";
+}
+
+/// Every number, by its type; without a whole number the counts stay as they are.
+Spoil Numbers(std::optional<int> whole, float single, double number) {
+    return [=](std::string_view, const StoredValue& value) -> std::optional<StoredValue> {
+        if (std::holds_alternative<int>(value) && whole) return *whole;
+        if (std::holds_alternative<float>(value)) return single;
+        if (std::holds_alternative<double>(value)) return number;
+        return std::nullopt;
+    };
+}
+
+Spoil Dates(std::string date, std::string stamp) {
+    return [=](std::string_view key, const StoredValue& value) -> std::optional<StoredValue> {
+        if (IsStamp(key)) return stamp;
+        if (const auto* text = std::get_if<std::string>(&value); text && ParseDate(*text)) return date;
+        return std::nullopt;
+    };
+}
+
+std::optional<StoredValue> Megabyte(std::string_view, const StoredValue& value) {
+    if (std::holds_alternative<std::string>(value)) return std::string(1 << 20, '9');
+    return std::nullopt;
+}
+
+constexpr float FLOAT_NAN = std::numeric_limits<float>::quiet_NaN();
+constexpr double DOUBLE_NAN = std::numeric_limits<double>::quiet_NaN();
+constexpr float FLOAT_INFINITY = std::numeric_limits<float>::infinity();
+constexpr double DOUBLE_INFINITY = std::numeric_limits<double>::infinity();
+
+const HostileSave HOSTILE_SAVES[] = {
+    {"EveryNumberAtItsTypesMaximum", Numbers(INT_MAX, FLT_MAX, DBL_MAX)},
+    {"EveryNumberAtItsTypesMinimum", Numbers(INT_MIN, -FLT_MAX, -DBL_MAX)},
+    {"NotANumber", Numbers(std::nullopt, FLOAT_NAN, DOUBLE_NAN)},
+    {"Infinite", Numbers(std::nullopt, FLOAT_INFINITY, DOUBLE_INFINITY)},
+    {"MinusInfinite", Numbers(std::nullopt, -FLOAT_INFINITY, -DOUBLE_INFINITY)},
+    {"DatesInTheYear1", Dates("0001/01/01 00:00:00", "1/1/0001 00:00:00")},
+    {"DatesInTheYear9999", Dates("9999/12/31 23:59:59", "12/31/9999 23:59:59")},
+    {"MegabyteTexts", Megabyte},
+};
+
+void PrintTo(const HostileSave& save, std::ostream* out) {
+    *out << save.name;
+}
+
+class HostileSaveTest : public TownVisitTest, public testing::WithParamInterface<HostileSave> {};
+
+}  // namespace
+
+// Every value that a new player's store holds, and those that only a later save does, is spoilt the same way; the
+// game must load at once and stay playable. The parking lot, visited in the town's morning with a car to drive, reads
+// its stamps when shown and adds up the roads' best scores.
+TEST_P(HostileSaveTest, LoadsAtOnceAndStaysPlayable) {
+    Play("start\nkill");
+    player.WithStore([](Store& store) {
+        store.Set("ParkingRemainTime", std::string("3/2/2026 09:59:00"));
+        store.Set("DrivingRemainTime", std::string("3/2/2026 09:59:00"));
+        store.Set("unpaidAwayTime", 60.0);
+        for (int i = 0; i < 7; ++i) store.Set(Indexed("moreGames_", i), 0);
+        for (const auto& [key, value] : StoredValues(store.Values())) {
+            if (auto spoilt = GetParam().spoil(key, value)) store.Set(key, std::move(*spoilt));
+        }
+        store.Set("introActive", true);
+        store.Set("carState0", 1);
+        store.Set("townCurrentTime", 8);
+    });
+    const auto began = std::chrono::steady_clock::now();
+    Play("start");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 1s);
+    // The away time's earnings and what follows them.
+    for (int popup = 0; popup < 5 && !PopupMgr::Instance().IsEmpty(); ++popup) Play("key back\nwait 0.3");
+    Enter("ParkingLot");
+    Play("expect shown ParkingLot/btn_parking\nwait 181\ntap btn_drive\nwait 0.5\ntap car0/btn_carSelect\nwait 0.3");
+    Play("tap _btn_carSelectPopupYes\nwait 0.5\nexpect shown ScoreSumV\nkey back\nkey back\nkey back\nmonkey 500");
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileSaveTest, testing::ValuesIn(HOSTILE_SAVES),
+                         [](const auto& info) { return std::string(info.param.name); });

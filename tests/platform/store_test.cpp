@@ -3,6 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -77,6 +81,32 @@ TEST_F(StoreTest, EveryTypeSurvivesExactlyButOnlyOnceFlushed) {
     EXPECT_EQ(store.Values(), wanted);
     EXPECT_EQ(store.GetDouble("int", 4), 4);
     EXPECT_EQ(store.GetInt("text", 4), 4);
+}
+
+// A save written by another program can hold any number under any type. A 64-bit whole number used to be cut to its
+// low 32 bits, and a balance that had run to infinity read as none at all.
+TEST_F(StoreTest, ANumberBeyondItsTypeReadsAsTheNearestEndOfIt) {
+    SaveGeneration(1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    // The type column counts as the alternatives of a stored value do: int, double, float, bool, string.
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO store VALUES ('wide', 0, 4294967297), ('low', 0, -1099511627776),"
+                           " ('flag', 3, 4294967296), ('single', 2, 1e300), ('lowSingle', 2, -1e300),"
+                           " ('infinite', 1, 9e999), ('lowest', 1, -9e999), ('infiniteSingle', 2, 9e999)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const Store store(folder.Path());
+    EXPECT_EQ(store.GetInt("wide", 0), INT_MAX);
+    EXPECT_EQ(store.GetInt("low", 0), INT_MIN);
+    EXPECT_TRUE(store.GetBool("flag", false));
+    EXPECT_EQ(store.GetFloat("single", 0), FLT_MAX);
+    EXPECT_EQ(store.GetFloat("lowSingle", 0), -FLT_MAX);
+    EXPECT_EQ(store.GetDouble("infinite", 0), DBL_MAX);
+    EXPECT_EQ(store.GetDouble("lowest", 0), -DBL_MAX);
+    EXPECT_EQ(store.GetFloat("infiniteSingle", 0), FLT_MAX);
 }
 
 TEST_F(StoreTest, AKillAtAnyInstantLeavesACompleteFlush) {

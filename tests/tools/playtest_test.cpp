@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <limits>
 
 #include "core/data_mgr.h"
 #include "platform/widgets/text.h"
@@ -44,7 +45,9 @@ TEST_F(PlaytestTest, TheMonkeyFindsEachBrokenInvariant) {
         std::function<void()> breakIt;
     };
     const Case cases[] = {
-        {"a currency is negative or NaN", [] { DataMgr::Instance().goldmana = -1; }},
+        {"a currency is negative or not finite", [] { DataMgr::Instance().goldmana = -1; }},
+        {"a currency is negative or not finite",
+         [] { DataMgr::Instance().town.dataBank.totalDeposit = std::numeric_limits<double>::infinity(); }},
         {"the house's stat points do not add up", [] { ++DataMgr::Instance().town.dataHouse.tabBuffPoint; }},
         {"the mini-game flag is set with no mini-game shown", [] { InputMgr::Instance().isMiniGame = true; }},
         {"the saving flag is set with nothing being saved", [] { InputMgr::Instance().bSaving = true; }},

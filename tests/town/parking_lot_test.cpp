@@ -47,9 +47,9 @@ TEST_F(ParkingLotTest, AStampSettlesIntoAWaitByItsAge) {
         int secondsAgo;
         const char* shown;
     };
-    // Ready at 180 s exactly; a clock set back makes the wait longer than three minutes.
+    // Ready at 180 s exactly; a stamp later than now waits as if made now.
     for (const Case& c :
-         {Case{180, nullptr}, Case{181, nullptr}, Case{179, "00:01"}, Case{60, "02:00"}, Case{-3600, "63:00"}}) {
+         {Case{180, nullptr}, Case{181, nullptr}, Case{179, "00:01"}, Case{60, "02:00"}, Case{-3600, "03:00"}}) {
         SCOPED_TRACE(c.secondsAgo);
         Settle(cover, Town().datagameCar.ParkingRemainTime, c.secondsAgo);
         EXPECT_EQ(cover.cooltimeSet, c.shown == nullptr);
@@ -59,6 +59,18 @@ TEST_F(ParkingLotTest, AStampSettlesIntoAWaitByItsAge) {
         Town().datagameCar.ParkingRemainTime = stamp;
         cover.GameOn();
         EXPECT_TRUE(cover.cooltimeSet) << stamp;
+    }
+}
+
+// A stamp from a snapshot, or from a clock that ran ahead, used to lock the game for as long as it lay ahead, and one
+// in the year 9999 showed 00:00 with the game still locked.
+TEST_F(ParkingLotTest, StoredStampsLaterThanNowWaitThreeMinutes) {
+    for (const char* stamp : {"3/2/2026 15:00:00", "12/31/9999 23:59:59"}) {
+        SCOPED_TRACE(stamp);
+        Open("set ParkingRemainTime string " + std::string(stamp) + "\nset DrivingRemainTime string " + stamp);
+        Play("expect text btn_parking/txt_timer 03:00\nexpect text btn_drive/txt_timer 03:00\nwait 181");
+        Play("expect hidden btn_parking/m_lock\nexpect hidden btn_drive/m_lock_2\ntap btn_parking");
+        Play("expect shown m_ParkingGame/controls\nkill");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/monkey.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <unordered_map>
 
@@ -76,7 +78,11 @@ public:
     void CheckInvariants() const {
         player.Inspect();
         const auto& data = DataMgr::Instance();
-        if (!(data.cash >= 0) || data.mana < 0 || data.goldmana < 0) throw PlayError("a currency is negative or NaN");
+        const DataBank& bank = data.town.dataBank;
+        const double money[] = {data.cash, bank.totalDeposit, bank.interestRate, data.main.dataCountry.totalTax};
+        if (!std::ranges::all_of(money, [](double amount) { return amount >= 0 && std::isfinite(amount); }) ||
+            data.mana < 0 || data.goldmana < 0)
+            throw PlayError("a currency is negative or not finite");
         const DataHouse& house = data.town.dataHouse;
         const int spent = house.tabBuffPoint + house.secondsBuffPoint + house.rewardBuffPoint;
         if (house.extraPoint < 0 || spent < 0 ||

@@ -24,7 +24,7 @@ void DataCompany::Load() {
     for (int i = 0; i < WEALTH_COMPANY_MAX_NUM; ++i) {
         WealthCompany& company = *wealthCompanyArr[i];
         company.state = LoadInt(Indexed("wealthCompanyState", i), 0, {Asset::NOT_BOUGHT, Asset::SOLD});
-        company.currentCost = std::max(LoadDouble(Indexed("wealthCompanyCurrentCost", i), 0), 0.0);
+        company.currentCost = LoadDouble(Indexed("wealthCompanyCurrentCost", i), 0, MONEY_BOUNDS);
         investLevelArr[i] =
             company.IsOwned() ? LoadInt(Indexed("investLevel", i), 0, {1, WealthCompany::MAX_INVEST_LEVEL}) : 0;
     }

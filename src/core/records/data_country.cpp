@@ -19,7 +19,7 @@ void DataCountry::Save() {
 }
 
 void DataCountry::Load() {
-    totalTax = std::max(LoadDouble("totalTax", 0), 0.0);
+    totalTax = LoadDouble("totalTax", 0, MONEY_BOUNDS);
     for (int i = 0; i < COUNTRY_MAX_NUM; ++i) {
         countryArr[i]->state = LoadInt(Indexed("countryState", i), 0, {Asset::NOT_BOUGHT, Asset::OWNED});
     }

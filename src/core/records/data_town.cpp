@@ -2,11 +2,14 @@
 
 #include "platform/base/strings.h"
 #include "town/scene_town_sky.h"
+#include "town/venues/martial_gym.h"
 
 namespace {
 
 /// A visit can take the clock past the night's start, never this far.
 constexpr Bounds<int> HOUR_BOUNDS{0, 48};
+/// No test is held beyond the last one.
+constexpr Bounds<int> BELT_BOUNDS{0, SceneTown_MartialGym::LAST_TEST_BELT + 1};
 
 }  // namespace
 
@@ -52,7 +55,7 @@ void DataTown::LoadTown() {
     townCurrentTime = LoadInt("townCurrentTime", 8, HOUR_BOUNDS);
     cafeRepeatNum = LoadInt("cafeRepeatNum", 0, {0, MAX_CAFE_STAMPS});
     martialGymAttendNum = LoadInt("martialGymAttendNum", 0, COUNT_BOUNDS);
-    martialBelt = LoadInt("martialBelt", 0, COUNT_BOUNDS);
+    martialBelt = LoadInt("martialBelt", 0, BELT_BOUNDS);
     for (int i = 0; i < TOWN_MENU_COUNT; ++i) isMenuDoneArr[i] = LoadBool(Indexed("isMenuDones", i), false);
     parkGameBestScore = std::max(LoadFloat("parkGameBestScore", 0), 0.0f);
     firstInFarm = LoadBool("firstInFarm", false);

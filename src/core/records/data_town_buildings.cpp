@@ -59,8 +59,8 @@ void DataDonate::Save() {
 void DataDonate::Load() {
     buyFood = LoadBool("buyFood", false);
     for (int i = 0; i < DONATE_MAX_NUM; ++i) donateLevel[i] = LoadInt(Indexed("donateLevel", i), 0, {0, 1});
-    point = LoadInt("donatePoint", 0, COUNT_BOUNDS);
-    freeLevel = LoadInt("freeLevel", 0, COUNT_BOUNDS);
+    point = LoadInt("donatePoint", 0, {0, MOST_POINTS});
+    freeLevel = LoadInt("freeLevel", 0, {0, MOST_FREE_LEVEL});
     CalculateFree();
 }
 
@@ -96,10 +96,10 @@ void DataHouse::Save() {
 }
 
 void DataHouse::Load() {
-    extraPoint = LoadInt("extraPoint", START_POINTS, COUNT_BOUNDS);
-    tabBuffPoint = LoadInt("tabBuffPoint", 0, COUNT_BOUNDS);
-    secondsBuffPoint = LoadInt("secondsBuffPoint", 0, COUNT_BOUNDS);
-    rewardBuffPoint = LoadInt("rewardBuffPoint", 0, COUNT_BOUNDS);
+    extraPoint = LoadInt("extraPoint", START_POINTS, {0, MOST_POINTS});
+    tabBuffPoint = LoadInt("tabBuffPoint", 0, {0, MOST_POINTS});
+    secondsBuffPoint = LoadInt("secondsBuffPoint", 0, {0, MOST_POINTS});
+    rewardBuffPoint = LoadInt("rewardBuffPoint", 0, {0, MOST_POINTS});
     for (int i = 0; i < WALL_MAX; ++i) isWallArr[i] = LoadInt(Indexed("isWallArr", i), 0, {0, 2});
 }
 
@@ -136,8 +136,8 @@ void DataBank::Save() {
 
 void DataBank::Load() {
     for (int i = 0; i < BANK_MAX_NUM; ++i) bankButton[i] = LoadBool(Indexed("bankButton", i), false);
-    totalDeposit = std::max(LoadDouble("totalDeposit", 0), 0.0);
-    interestRate = std::max(LoadDouble("interestRate", 0), 0.0);
+    totalDeposit = LoadDouble("totalDeposit", 0, MONEY_BOUNDS);
+    interestRate = LoadDouble("interestRate", 0, MONEY_BOUNDS);
     enterBankCount = LoadInt("enterBankCount", 0, COUNT_BOUNDS);
 }
 

@@ -13,6 +13,10 @@ public:
     static constexpr std::array<double, DONATE_MAX_NUM> DONATE_COSTS{1e7,  5e7,  1e8,  1e9,  1e10, 5e10,
                                                                      1e11, 5e11, 1e12, 5e12, 1e13};
     static constexpr double FREE_BASE_COST = 5e11;
+    /// The price of the next repeatable donation would pass the most money there is.
+    static constexpr int MOST_FREE_LEVEL = 22'800;
+    /// More than the rows and an angel at every repeatable donation give.
+    static constexpr int MOST_POINTS = 200'000'000;
 
     /// The building has been paid for once, and opens.
     bool buyFood = false;
@@ -53,6 +57,8 @@ public:
     static constexpr int MAX_ITEM_COUNT = 300;
     static constexpr int WALL_MAX = 30;
     static constexpr int START_POINTS = 10;
+    /// More than the items and the donations can earn, and four such counts still add up within an int.
+    static constexpr int MOST_POINTS = 250'000'000;
 
     int extraPoint = START_POINTS;
     int tabBuffPoint = 0;

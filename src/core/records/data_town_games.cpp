@@ -46,7 +46,7 @@ void DataLocation::Save() {
 
 void DataLocation::Load() {
     for (int i = 0; i < LOCATION_NUM; ++i) {
-        bestScores[i] = LoadInt(Indexed("DriveCoinScore", i), 0, COUNT_BOUNDS);
+        bestScores[i] = LoadInt(Indexed("DriveCoinScore", i), 0, {0, MOST_COINS});
         states[i] = LoadInt(Indexed("LocationOpenState", i), 0, {0, 1});
     }
     states[0] = 1;

@@ -38,6 +38,8 @@ public:
 class DataLocation : public BaseData {
 public:
     static constexpr int LOCATION_NUM = 10;
+    /// Far more coins than the longest road holds, and low enough that the total of every road fits an int.
+    static constexpr int MOST_COINS = 1'000'000;
 
     std::array<int, LOCATION_NUM> bestScores{};
     /// By location: 1 open. The first is always open.

@@ -24,7 +24,7 @@ void DataWealth::Load() {
         for (int i = 0; i < WEALTH_MAX_NUM[kind]; ++i) {
             Wealth& item = *wealthArr[kind][i];
             item.state = LoadInt(Indexed("wealthState", kind, i), 0, {Asset::NOT_BOUGHT, Asset::SOLD});
-            item.currentCost = std::max(LoadDouble(Indexed("wealthCurrentCost", kind, i), 0), 0.0);
+            item.currentCost = LoadDouble(Indexed("wealthCurrentCost", kind, i), 0, MONEY_BOUNDS);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <filesystem>
 #include <utility>
 
@@ -22,15 +25,24 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
 }
 
+/// A number beyond the type's range is its nearest end.
+int ColumnInt(sqlite3_stmt* row, int column) {
+    return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), INT_MIN, INT_MAX));
+}
+
+float ColumnFloat(sqlite3_stmt* row, int column) {
+    return static_cast<float>(std::clamp<double>(sqlite3_column_double(row, column), -FLT_MAX, FLT_MAX));
+}
+
 /// Nothing for a row whose value does not match its type.
 std::optional<StoredValue> RowValue(sqlite3_stmt* row) {
     const int type = sqlite3_column_int(row, 1);
     const int held = sqlite3_column_type(row, 2);
     const bool number = held == SQLITE_INTEGER || held == SQLITE_FLOAT;
-    if (type == INT && held == SQLITE_INTEGER) return sqlite3_column_int(row, 2);
-    if (type == BOOL && held == SQLITE_INTEGER) return sqlite3_column_int(row, 2) != 0;
+    if (type == INT && held == SQLITE_INTEGER) return ColumnInt(row, 2);
+    if (type == BOOL && held == SQLITE_INTEGER) return sqlite3_column_int64(row, 2) != 0;
     if (type == DOUBLE && number) return sqlite3_column_double(row, 2);
-    if (type == FLOAT && number) return static_cast<float>(sqlite3_column_double(row, 2));
+    if (type == FLOAT && number) return ColumnFloat(row, 2);
     if (type == STRING && held == SQLITE_TEXT) return ColumnText(row, 2);
     return std::nullopt;
 }

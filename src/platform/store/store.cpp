@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "platform/base/files.h"
@@ -56,7 +57,9 @@ T Store::Get(std::string_view key, T fallback) const {
     const auto entry = values.find(key);
     const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
     if constexpr (std::is_floating_point_v<T>) {
-        if (value && !std::isfinite(*value)) return fallback;
+        if (value && std::isnan(*value)) return fallback;
+        // A sum that has run past the largest number is still the largest number, not none at all.
+        if (value && std::isinf(*value)) return std::copysign(std::numeric_limits<T>::max(), *value);
     }
     return value ? *value : fallback;
 }

@@ -11,7 +11,8 @@
 ///
 /// - A flush is one transaction: after a kill or a power cut the store is as of some complete flush.
 /// - Nothing else writes, not even the destructor.
-/// - A missing key, a value of another type and a number that is not finite all read as the fallback.
+/// - A missing key, a value of another type and a number that is not a number all read as the fallback; an infinite
+///   number reads as the largest of its sign, and a number beyond its type's range as the nearest end of it.
 /// - A damaged file is set aside and the last good copy, save.db.good, takes its place.
 class Store : public Singleton<Store> {
 public:

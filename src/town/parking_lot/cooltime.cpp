@@ -1,5 +1,6 @@
 #include "town/parking_lot/cooltime.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/clock/clock.h"
@@ -16,7 +17,8 @@ void Cooltime::GameOn() {
     Clear();
     const std::optional<DateTime> start = ParseDate(stamp());
     if (!start) return;
-    const float elapsed = std::chrono::duration<float>(Clock::LocalNow() - *start).count();
+    // A stamp later than now, from a clock that ran ahead, counts as made now.
+    const float elapsed = std::max(std::chrono::duration<float>(Clock::LocalNow() - *start).count(), 0.f);
     if (elapsed >= COOL_SECONDS) return;
     CheckTime = COOL_SECONDS - elapsed;
     ShowWaiting(true);
