@@ -262,7 +262,9 @@ TEST_P(HostileSaveTest, LoadsAtOnceAndStaysPlayable) {
     });
     const auto began = std::chrono::steady_clock::now();
     Play("start");
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 1s);
+    // Not a measure of speed, which the sanitizers slow down, but of a value that would freeze the game: a billion
+    // free gifts once took half a minute.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
     // The away time's earnings and what follows them.
     for (int popup = 0; popup < 5 && !PopupMgr::Instance().IsEmpty(); ++popup) Play("key back\nwait 0.3");
     Enter("ParkingLot");

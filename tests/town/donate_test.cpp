@@ -104,10 +104,10 @@ TEST_F(DonateTest, TheFreeGiftGrowsDearerAndTheAngelComesOneTimeInFive) {
 }
 
 // The free gift costs 500B times 1.03 to the power of its level, the power reckoned in single precision; past that
-// precision's range the power goes on growing in double, and past double's the price stays the largest finite amount.
-// The total counts each gift made at the price of its own level, and a billion gifts add up at once.
+// precision's range the power goes on growing in double, up to the level past which no amount could pay it. The total
+// counts each gift made at the price of its own level.
 TEST_F(DonateTest, FreeGiftPricesFollowTheirLevelInSinglePrecisionAndStayFinite) {
-    constexpr double MAX = std::numeric_limits<double>::max();
+    const double LAST_PRICE = std::pow(double{1.03f}, DataDonate::MOST_FREE_LEVEL) * 5e11;
     struct Case {
         int level;
         double price;
@@ -122,8 +122,9 @@ TEST_F(DonateTest, FreeGiftPricesFollowTheirLevelInSinglePrecisionAndStayFinite)
         {3001, 1.672804307155126e50, "", FreeGiftsPaid(3001)},
         {3002, std::pow(double{1.03f}, 3002) * 5e11, "", FreeGiftsPaid(3002)},
         {3100, std::pow(double{1.03f}, 3100) * 5e11, "", FreeGiftsPaid(3100)},
-        {30000, MAX, "", MAX},
-        {1'000'000'000, MAX, "", MAX},
+        // Beyond the most money there is, a level loads as the last whose price is less.
+        {30000, LAST_PRICE, "", FreeGiftsPaid(DataDonate::MOST_FREE_LEVEL)},
+        {1'000'000'000, LAST_PRICE, "", FreeGiftsPaid(DataDonate::MOST_FREE_LEVEL)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
