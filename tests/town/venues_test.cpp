@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <numeric>
 
+#include "collections/cartoons/town_cartoon.h"
 #include "core/data_mgr.h"
 #include "platform/base/files.h"
+#include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "platform/widgets/image.h"
@@ -158,5 +161,84 @@ TEST_F(VenueTest, EveryFortuneLunchSayingStoryAndLessonFitsItsBox) {
             expectFit(*academy.txt_question, element.dialog);
             expectFit(*academy.txt_answer, element.answer);
         }
+    }
+}
+
+namespace {
+
+/// One page of a visit as the player sees it: the line, and who says it.
+struct Spoken {
+    std::string line;
+    std::string name;
+    std::string picture;
+};
+
+Spoken ShownPage() {
+    const TownCartoon& viewer = *CartoonMgr::Instance().townCartoon;
+    const Image& picture =
+        viewer.image_characterLeft->GetNode().IsShown() ? *viewer.image_characterLeft : *viewer.image_characterRight;
+    return {viewer.txt_dialog->Get(), viewer.txt_characterName->Get(), picture.sprite.Name()};
+}
+
+bool AnyShown(std::string_view query) {
+    return std::ranges::any_of(Matches(query), [](const Node* node) { return node->IsShown(); });
+}
+
+bool IsPellwick(const Spoken& page) {
+    return page.name == Tr("BossBeggar") && page.picture.starts_with("cartoon/beggar#");
+}
+
+struct Visit {
+    eTOWN_MENU building;
+    const char* action;
+    /// The name that the building's keeper goes by.
+    const char* keeper;
+};
+
+}  // namespace
+
+// Pellwick's delight at a gift shows him, and the farewell that closes a visit shows the building's keeper, whoever
+// spoke the page before it. Each building is visited day after day, with its draws, until its item comes.
+TEST_F(VenueTest, TheGiftIsPellwicksLineAndTheFarewellIsTheKeepers) {
+    using enum eTOWN_MENU;
+    StartAfterIntro("set cash double 1e9");
+    DataTown& town = DataMgr::Instance().town;
+    for (const Visit& visit :
+         {Visit{superMarket, "tap btn_buyNoodle", "Alba12"}, Visit{hospital, "tap btn_hospital1", "Nurse"},
+          Visit{theater, "tap btn_showMovie", "Alba14"}, Visit{library, "tap btn_readBook", "CastLibrarian"},
+          Visit{park, "tap btn_doExercise", "Alba6"}, Visit{martialGym, "tap btn_punch", "Alba10"},
+          Visit{todayLottery, "tap btn_buyLotteryWithMana\nwait 5.5", "CastCanKeeper"}}) {
+        SCOPED_TRACE(NameOf(visit.building));
+        bool gift = false;
+        for (uint32_t day = 1; day <= 12 && !gift; ++day) {
+            town.isMenuDoneArr[static_cast<int>(visit.building)] = false;
+            town.townCurrentTime = 8;
+            town.townCurrentDay = 1;
+            town.martialGymAttendNum = 1;
+            Random::Seed(day);
+            Enter(NameOf(visit.building));
+            Play(visit.action);
+            Spoken page;
+            for (;;) {
+                Play("wait 1.5\nif shown btn_defaultPopupYes tap btn_defaultPopupYes");
+                page = ShownPage();
+                if (page.line == Tr("Yeah!")) {
+                    gift = true;
+                    EXPECT_TRUE(IsPellwick(page)) << page.name << " " << page.picture;
+                }
+                if (AnyShown("btn_getItem")) {
+                    Play("tap btn_getItem");
+                } else if (AnyShown("btn_goNextPage")) {
+                    Play("tap btn_goNextPage");
+                } else {
+                    break;
+                }
+            }
+            EXPECT_EQ(page.name, Tr(visit.keeper)) << page.line;
+            EXPECT_TRUE(page.picture.starts_with("cartoon/") && !page.picture.starts_with("cartoon/beggar#"))
+                << page.picture;
+            Play("key back\nwait 0.5");
+        }
+        EXPECT_TRUE(gift);
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
 #include "services/ads/admob_ads.h"
+#include "town/venues/speaker.h"
 #include "ui/party_popper.h"
 #include "ui/popups/popup.h"
 #include "ui/sound_mgr.h"
@@ -93,21 +94,20 @@ void SceneTown_TodayLottery::ShowMenu() {
 
 void SceneTown_TodayLottery::SetCartoon() {
     HideControls();
-    Page page =
-        CartoonMgr::Instance().Cartoon(eCARTOON::townEnter, static_cast<int>(eTOWN_MENU::todayLottery)).pageList[0];
+    const char* line = "NothingToDo";
     switch (curState) {
         case State::enter:
-            page.dialog = "LuckyCanDialog";
+            line = "LuckyCanDialog";
             curState = State::getItem;
             break;
         case State::getItem:
-            page.dialog = "Yeah!";
+            line = "Yeah!";
             btn_goNextPage->GetNode().Show();
             curState = State::done;
             break;
-        case State::done: page.dialog = "NothingToDo"; break;
+        case State::done: break;
     }
-    CartoonMgr::Instance().townCartoon->SetCartoonToTown(page);
+    CartoonMgr::Instance().townCartoon->SetCartoonToTown(SpokenPage(eTOWN_MENU::todayLottery, line));
 }
 
 void SceneTown_TodayLottery::finishedAdsLottery() {

@@ -44,7 +44,6 @@ void SceneTown_Airport::SetCartoon() {
     SetActiveFalseContents();
     switch (curState) {
         case enter:
-            TakePage();
             pageIndex = 0;
             btn_travel->GetNode().Show();
             curState = doing;

@@ -26,7 +26,6 @@ void SceneTown_Fortune::OnShow() {
 }
 
 void SceneTown_Fortune::SetCartoon() {
-    TakePage();
     if (state == 1) return ShowPage("FortuneDialog1");
     btn_purchaseFortune->GetNode().Show();
     btn_choiceMenu->GetNode().Show();

@@ -6,17 +6,8 @@
 
 namespace {
 
-struct ScriptPage {
-    const char* picture;
-    const char* speaker;
-    const char* dialog;
-};
-constexpr std::array<ScriptPage, 4> SCRIPT{{
-    {"etc_7", "Nurse", "HospitalDialog_Nurse0"},
-    {"beggar_0", "BossBeggar", "HospitalDialog_Beggar0"},
-    {"etc_7", "Nurse", "HospitalDialog_Nurse1"},
-    {"beggar_0", "BossBeggar", "HospitalDialog_Beggar1"},
-}};
+constexpr std::array<const char*, 4> SCRIPT{"HospitalDialog_Nurse0", "HospitalDialog_Beggar0", "HospitalDialog_Nurse1",
+                                            "HospitalDialog_Beggar1"};
 
 }  // namespace
 
@@ -36,13 +27,11 @@ void SceneTown_Hospital::SetCartoon() {
     SetActiveFalseContents();
     switch (curState) {
         case enter:
-            TakePage();
             pageIndex = 0;
             for (Button* button : btn_hospitalArr) button->GetNode().Show();
             curState = doing;
             return ShowPage("HospitalDialog");
         case doing: return SetScriptPage();
-        // The speaker of the last page stays.
         case getItem: return ShowItemStep();
         default: return ShowPage("NothingToDo");
     }
@@ -50,11 +39,9 @@ void SceneTown_Hospital::SetCartoon() {
 
 void SceneTown_Hospital::SetScriptPage() {
     btn_goNextPage->GetNode().Show();
-    const ScriptPage& script = SCRIPT[pageIndex];
-    page.spriteCharacter = script.picture;
-    page.characterName = script.speaker;
+    const char* line = SCRIPT[pageIndex];
     if (++pageIndex == std::ssize(SCRIPT)) curState = AfterScript();
-    ShowPage(script.dialog);
+    ShowPage(line);
 }
 
 void SceneTown_Hospital::OnClickHospital() {

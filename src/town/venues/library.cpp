@@ -15,19 +15,16 @@ void SceneTown_Library::SetCartoon() {
     SetActiveFalseContents();
     switch (curState) {
         case enter:
-            TakePage();
             btn_readBook->GetNode().Show();
-            page.spriteCharacter = "beggar_0";
             curState = doing;
             return ShowPage("LibraryDialog0");
         case doing:
             image_library->Show();
             btn_goNextPage->GetNode().Show();
-            page.spriteCharacter = "";
             curState = AfterScript();
             return ShowPage("LibraryDialog1");
-        case getItem: page.spriteCharacter = "beggar_1"; return ShowItemStep();
-        default: page.spriteCharacter = "beggar_0"; return ShowPage("NothingToDo");
+        case getItem: return ShowItemStep();
+        default: return ShowPage("NothingToDo");
     }
 }
 

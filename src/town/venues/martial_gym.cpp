@@ -76,7 +76,6 @@ void SceneTown_MartialGym::StartGame(bool test) {
 
 void SceneTown_MartialGym::SetCartoon() {
     SetActiveFalseContents();
-    TakePage();
     switch (currentState) {
         case 0:
             CheckCollection();

@@ -32,7 +32,6 @@ void SceneTown_Park::SetCartoon() {
     SetActiveFalseContents();
     switch (curState) {
         case enter:
-            TakePage();
             btn_doExercise->GetNode().Show();
             btn_startRunning->GetNode().Show();
             curState = doing;

@@ -20,7 +20,6 @@ void SceneTown_PcCafe::OnHide() {
 
 void SceneTown_PcCafe::SetCartoon() {
     SetActiveFalseContents();
-    TakePage();
     if (curState != eTOWN_STATE::enter) return ShowPage("PcCafeDialog1");
     curState = eTOWN_STATE::done;
     for (const Seat& seat : seats) seat.button->GetNode().Show();

@@ -25,7 +25,6 @@ void SceneTown_SuperMarket::SetCartoon() {
     SetActiveFalseContents();
     switch (curState) {
         case enter:
-            TakePage();
             for (Button* button : btn_buyFoodArr) button->GetNode().Show();
             itemDrawn = Roll(ITEM_ODDS);
             curState = doing;

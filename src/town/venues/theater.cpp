@@ -42,7 +42,6 @@ void SceneTown_Theater::SetCartoon() {
     SetActiveFalseContents();
     switch (curState) {
         case enter:
-            TakePage();
             pageIndex = 0;
             btn_showMovie->GetNode().Show();
             btn_showAds->GetNode().Show();

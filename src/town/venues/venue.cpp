@@ -9,6 +9,7 @@
 #include "platform/lang/languages.h"
 #include "platform/widgets/button.h"
 #include "town/house/scene_town_house.h"
+#include "town/venues/speaker.h"
 #include "ui/party_popper.h"
 #include "ui/popups/popup.h"
 #include "ui/sound_mgr.h"
@@ -43,7 +44,7 @@ void Venue::TakePage(int index) {
 }
 
 void Venue::ShowPage(std::string_view dialog) {
-    page.dialog = dialog;
+    page = SpokenPage(menu, dialog);
     ShowPage();
 }
 

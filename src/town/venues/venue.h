@@ -45,6 +45,7 @@ protected:
 
     /// The page of that number of the building's venue cartoon, as the file has it.
     void TakePage(int index = 0);
+    /// The building's page with this line, under whoever says it.
     void ShowPage(std::string_view dialog);
     /// The page as it stands.
     void ShowPage() const;
