@@ -10,7 +10,7 @@ struct SlotInfo {
     std::string name;
     std::string description;
     /// Whether the slot holds bytes that can be read.
-    bool written = false;
+    bool hasBytes = false;
     /// In UTC; MIN_DATE when it is not known, as for a slot whose metadata has been lost.
     DateTime lastModified = MIN_DATE;
 };

@@ -57,8 +57,8 @@ void SlotFolder::ReadSlot(const Owner& owner, const SlotInfo& slot, Completion<s
 std::optional<SlotInfo> SlotFolder::ReadInfo(const std::string& name) const {
     std::error_code error;
     const auto size = std::filesystem::file_size(PathOf(name), error);
-    SlotInfo info{.name = name, .written = FileExists(PathOf(name)) && !error && size <= MAX_BYTES};
-    if (!info.written) return info;
+    SlotInfo info{.name = name, .hasBytes = FileExists(PathOf(name)) && !error && size <= MAX_BYTES};
+    if (!info.hasBytes) return info;
     const auto text = ReadFile(PathOf(name) + INFO_SUFFIX, MAX_INFO_BYTES);
     const auto json = text ? Json::Parse(*text) : std::nullopt;
     if (!json || !json->IsObject()) return info;
@@ -70,7 +70,7 @@ std::optional<SlotInfo> SlotFolder::ReadInfo(const std::string& name) const {
 std::optional<SlotInfo> SlotFolder::Write(const SlotInfo& slot, const std::string& bytes) const {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    SlotInfo written{.name = slot.name, .description = slot.description, .written = true, .lastModified = UtcNow()};
+    SlotInfo written{.name = slot.name, .description = slot.description, .hasBytes = true, .lastModified = UtcNow()};
     const Json info(
         Json::Object{{"description", written.description}, {"lastModified", DateText(written.lastModified)}});
     // The metadata goes first and is put back if the bytes fail, so that a failed commit leaves the slot as it was.

@@ -35,7 +35,7 @@ void Cloud::CallCloud() {
 }
 
 void Cloud::OnSavedGameFetch(const std::optional<SlotInfo>& slot) {
-    if (!slot || slot->name != FILENAME || !slot->written) {
+    if (!slot || slot->name != FILENAME || !slot->hasBytes) {
         txt_lastSavedTime->Set(Tr("CloudNoSaveData"));
     } else if (slot->lastModified == MIN_DATE) {
         // The snapshot loads all the same.
