@@ -1,5 +1,9 @@
 # Defines late_game, which prints the playtest lines that write the store of a late game: rich, every level high, and
-# everything bought, owned, opened and collected.
+# everything bought, owned, opened and collected; and DANCERS, the part-timers and the kid whose dance skins are keyed
+# by their names.
+DANCERS=(alba backsu boxing children chwijunseng daddy dancegasu girlstudent gosisengg land model mom officeworker
+    police principal reporter sing taekwondo takbae)
+
 late_game() {
     local i kind name
     echo "set introActive bool true"
@@ -18,8 +22,7 @@ late_game() {
     for i in $(seq 0 99); do echo "set countryState$i int 1"; done
     echo "set totalTax double 9.99999999e40"
     for i in $(seq 0 4); do echo "set dollArr$i int 100"; done
-    for name in alba backsu boxing children chwijunseng daddy dancegasu girlstudent gosisengg land model mom \
-        officeworker police principal reporter sing taekwondo takbae; do
+    for name in "${DANCERS[@]}"; do
         echo "set ${name}1 bool true"
         echo "set ${name}2 bool true"
     done

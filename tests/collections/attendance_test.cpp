@@ -75,3 +75,28 @@ TEST_F(AttendanceTest, ThePassTriplesTheRewardAndTheClaimSurvivesAKill) {
         expect key goldmana 11
     )");
 }
+
+TEST_F(AttendanceTest, AClockSetBackMissesNoDayAndTheStreakGoesOnTheNextDay) {
+    // Three days claimed, the last on that date; today is 2 March, then 3 March.
+    struct Case {
+        const char* lastClaim;
+        int dueToday;
+        int dueTomorrow;
+    };
+    const auto bootTime = player.device.bootTime;
+    for (const auto [lastClaim, dueToday, dueTomorrow] : {Case{"2026/03/02 09:00:00", -1, 3},
+                                                          {"2026/03/01 09:00:00", 3, 4},
+                                                          {"2026/02/28 09:00:00", 0, 1},
+                                                          {"2026/03/03 09:00:00", -1, 3},
+                                                          {"2026/03/07 09:00:00", -1, 3}}) {
+        player.device.bootTime = bootTime;
+        StartWithStreak(3, lastClaim);
+        EXPECT_EQ(ClaimedDay(), dueToday) << "last on " << lastClaim;
+        EXPECT_EQ(DataMgr::Instance().option.dataAttendance.attendanceDay, dueToday == -1 ? 3 : dueToday + 1);
+        Play("kill");
+        player.device.bootTime += 24h;
+        Play("start");
+        EXPECT_EQ(ClaimedDay(), dueTomorrow) << "the day after, last on " << lastClaim;
+        Play("kill");
+    }
+}

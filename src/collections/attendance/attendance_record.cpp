@@ -43,6 +43,8 @@ void AttendanceRecord::Connected() {
 }
 
 void AttendanceRecord::CheckDays() {
+    // A clock set back misses no day; the new date is saved, so that tomorrow is the day after it, come what may.
+    if (Streak().BringClaimToToday()) DataMgr::Instance().Save();
     if (Streak().DaysSinceClaim() != 0 && !IsRewardDue()) Streak().attendanceDay = 0;
 }
 

@@ -18,6 +18,12 @@ void DataAttendance::Load() {
     attendanceRecordImpossible = LoadBool("attendanceRecordImpossible", false);
 }
 
+bool DataAttendance::BringClaimToToday() {
+    if (!ServerTimer::Instance().IsTimeKnown() || DaysSinceClaim() >= 0) return false;
+    saveTime = ServerTimer::Instance().currentTime;
+    return true;
+}
+
 int DataAttendance::DaysSinceClaim() const {
     return static_cast<int>((DateOf(ServerTimer::Instance().currentTime) - DateOf(saveTime)).count());
 }

@@ -18,6 +18,9 @@ public:
     void Save() override;
     void Load() override;
 
+    /// A claim dated after today, by a clock set back or a change of time zone, counts as today's: the streak goes on
+    /// tomorrow, rather than starting again or waiting for that date to come round. False when it was no later.
+    bool BringClaimToToday();
     bool IsFinished() const { return attendanceDay >= DAY_COUNT; }
     /// By the calendar: 0 on the day of the last claim.
     int DaysSinceClaim() const;

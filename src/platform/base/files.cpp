@@ -1,12 +1,12 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/base/log.h"
 
@@ -22,6 +22,21 @@ bool Sync(const fs::path& path) {
     return synced;
 }
 
+bool IsRegularWithin(const struct stat& status, size_t maxBytes) {
+    return S_ISREG(status.st_mode) && static_cast<uintmax_t>(status.st_size) <= maxBytes;
+}
+
+/// Up to one byte more than `maxBytes`, so that a file that has grown since it was looked at is noticed.
+std::optional<std::string> ReadAll(int file, size_t maxBytes) {
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t got; (got = read(file, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 || static_cast<size_t>(got) > maxBytes - bytes.size()) return std::nullopt;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::string AssetPath(std::string_view relative) {
@@ -34,12 +49,16 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !FileExists(path)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
+    // Looked at before it is opened, since opening a pipe waits for a writer; and again once open, in case it changed.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !IsRegularWithin(status, maxBytes)) return std::nullopt;
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    if (fstat(file, &status) == 0 && IsRegularWithin(status, maxBytes)) bytes = ReadAll(file, maxBytes);
+    close(file);
+    return bytes;
 }
 
 std::string ReadRequiredFile(const std::string& path) {

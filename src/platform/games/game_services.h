@@ -9,7 +9,9 @@
 struct SlotInfo {
     std::string name;
     std::string description;
-    /// In UTC; MIN_DATE for a slot that was never written.
+    /// Whether the slot holds bytes that can be read.
+    bool hasBytes = false;
+    /// In UTC; MIN_DATE when it is not known, as for a slot whose metadata has been lost.
     DateTime lastModified = MIN_DATE;
 };
 
@@ -33,8 +35,13 @@ public:
     template <class Result>
     using Completion = std::function<void(std::optional<Result>)>;
 
+    /// What one slot holds at most; a service refuses to read more.
+    static constexpr size_t MAX_BYTES = 1 << 20;
+
     virtual ~SavedGames() = default;
 
+    /// Whether its operations can succeed now. Sends no request.
+    virtual bool IsReachable() const = 0;
     /// Where versions conflict, the most recently saved one wins.
     virtual void OpenSlot(const Owner& owner, const std::string& name, Completion<SlotInfo> done) = 0;
     virtual void CommitSlot(const Owner& owner, const SlotInfo& slot, std::string bytes, Completion<SlotInfo> done) = 0;

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr const char* INFO_SUFFIX = ".json";
+/// The metadata is a description and a time.
+constexpr size_t MAX_INFO_BYTES = 1 << 12;
 
 /// A slot's name is one plain file name, so that it cannot reach outside the folder.
 bool IsPlainName(const std::string& name) {
@@ -24,8 +26,12 @@ DateTime UtcNow() {
 
 }  // namespace
 
+bool SlotFolder::IsReachable() const {
+    return !Device::Instance().AreServicesCutOff();
+}
+
 bool SlotFolder::Fails(Step step) const {
-    return failing.contains(step) || Device::Instance().AreServicesCutOff();
+    return failing.contains(step) || !IsReachable();
 }
 
 template <class Result>
@@ -45,13 +51,15 @@ void SlotFolder::CommitSlot(const Owner& owner, const SlotInfo& slot, std::strin
 
 void SlotFolder::ReadSlot(const Owner& owner, const SlotInfo& slot, Completion<std::string> done) {
     const bool refused = Fails(Step::Read) || !IsPlainName(slot.name);
-    Complete(owner, std::move(done), refused ? std::nullopt : ReadFile(PathOf(slot.name)));
+    Complete(owner, std::move(done), refused ? std::nullopt : ReadFile(PathOf(slot.name), MAX_BYTES));
 }
 
 std::optional<SlotInfo> SlotFolder::ReadInfo(const std::string& name) const {
-    SlotInfo info{.name = name};
-    if (!FileExists(PathOf(name))) return info;
-    const auto text = ReadFile(PathOf(name) + INFO_SUFFIX);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(PathOf(name), error);
+    SlotInfo info{.name = name, .hasBytes = FileExists(PathOf(name)) && !error && size <= MAX_BYTES};
+    if (!info.hasBytes) return info;
+    const auto text = ReadFile(PathOf(name) + INFO_SUFFIX, MAX_INFO_BYTES);
     const auto json = text ? Json::Parse(*text) : std::nullopt;
     if (!json || !json->IsObject()) return info;
     info.description = (*json)["description"].String();
@@ -62,12 +70,12 @@ std::optional<SlotInfo> SlotFolder::ReadInfo(const std::string& name) const {
 std::optional<SlotInfo> SlotFolder::Write(const SlotInfo& slot, const std::string& bytes) const {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    SlotInfo written{.name = slot.name, .description = slot.description, .lastModified = UtcNow()};
+    SlotInfo written{.name = slot.name, .description = slot.description, .hasBytes = true, .lastModified = UtcNow()};
     const Json info(
         Json::Object{{"description", written.description}, {"lastModified", DateText(written.lastModified)}});
     // The metadata goes first and is put back if the bytes fail, so that a failed commit leaves the slot as it was.
     const std::string infoPath = PathOf(slot.name) + INFO_SUFFIX;
-    const std::optional<std::string> previousInfo = ReadFile(infoPath);
+    const std::optional<std::string> previousInfo = ReadFile(infoPath, MAX_INFO_BYTES);
     if (!WriteFileAtomically(infoPath, info.Write())) return std::nullopt;
     if (WriteFileAtomically(PathOf(slot.name), bytes)) return written;
     if (previousInfo) {

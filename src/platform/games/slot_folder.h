@@ -17,6 +17,8 @@ public:
     /// For tests: these steps fail as an unreachable service would, without touching the folder.
     std::set<Step> failing;
 
+    /// Always, unless the device fails even what it answers by itself: the folder needs no network.
+    bool IsReachable() const override;
     void OpenSlot(const Owner& owner, const std::string& name, Completion<SlotInfo> done) override;
     /// Replaces the bytes and the metadata, both or neither; the description is the one given.
     void CommitSlot(const Owner& owner, const SlotInfo& slot, std::string bytes, Completion<SlotInfo> done) override;

@@ -35,13 +35,16 @@ void Cloud::CallCloud() {
 }
 
 void Cloud::OnSavedGameFetch(const std::optional<SlotInfo>& slot) {
-    if (slot && slot->name == FILENAME && slot->lastModified != MIN_DATE) {
+    if (!slot || slot->name != FILENAME || !slot->hasBytes) {
+        txt_lastSavedTime->Set(Tr("CloudNoSaveData"));
+    } else if (slot->lastModified == MIN_DATE) {
+        // The snapshot loads all the same.
+        txt_lastSavedTime->Set(Tr("CloudSavedAtUnknownTime"));
+    } else {
         Log::Info("FileName : " + slot->name);
         Log::Info("LastModifiedTimestamp : " + DateText(slot->lastModified));
         Log::Info("Description : " + slot->description);
         SetCloudText(*slot);
-    } else {
-        txt_lastSavedTime->Set(Tr("CloudNoSaveData"));
     }
     End();
 }

@@ -14,6 +14,8 @@ public:
     SavedGames* cloudOS = nullptr;
     Text* txt_lastSavedTime = nullptr;
 
+    /// Whether the slot service can be reached now. Sends no request.
+    bool IsReachable() const { return cloudOS->IsReachable(); }
     /// Shows when the slot was last saved.
     void CallCloud();
     void OnClickCloudSave();

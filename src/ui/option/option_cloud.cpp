@@ -1,11 +1,11 @@
 #include "platform/lang/languages.h"
 #include "services/account/account_mgr.h"
-#include "services/clock/server_timer.h"
 #include "services/cloud/cloud.h"
 #include "ui/option/option.h"
 
 void Option::OnClickCloud() {
-    if (ServerTimer::CheckInternetConnection()) CloudEvent();
+    // The slot service is asked rather than the network, since a slot in a folder on this machine needs none.
+    if (cloud->IsReachable()) CloudEvent();
 }
 
 void Option::CloudEvent() {

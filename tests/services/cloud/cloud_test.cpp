@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "core/data_mgr.h"
 #include "core/game_mgr.h"
@@ -41,6 +46,41 @@ constexpr std::string_view SAVE = "tap cloud/btn_save\ntap btn_usePopupYes\nwait
 constexpr std::string_view LOAD = "tap cloud/btn_load\ntap btn_usePopupYes\nwait 0.1";
 /// The message goes, then the settings.
 constexpr std::string_view BACK_OUT = "key back\nkey back\nexpect hidden option";
+
+/// What this process has read so far, from files and pipes alike.
+size_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    size_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return 0;
+}
+
+/// Writes the text into the pipe when something waits to read from it, as a writer would, but not before five seconds
+/// have passed, and not at all once it has been destroyed.
+class PipeWriter {
+public:
+    static constexpr auto PATIENCE = std::chrono::seconds(5);
+
+    PipeWriter(std::string path, std::string text)
+        : thread([path = std::move(path), text = std::move(text)](std::stop_token stop) {
+              const auto end = std::chrono::steady_clock::now() + PATIENCE;
+              while (std::chrono::steady_clock::now() < end) {
+                  if (stop.stop_requested()) return;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+              // Without a reader this fails, and nothing is written.
+              const int pipe = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (pipe < 0) return;
+              EXPECT_EQ(write(pipe, text.data(), text.size()), std::ssize(text));
+              close(pipe);
+          }) {}
+
+private:
+    std::jthread thread;
+};
 
 }  // namespace
 
@@ -246,4 +286,72 @@ TEST_F(CloudTest, EachSlotStepFailingInTurnLeavesTheBackKeyWorkingAndTheSlotInta
         EXPECT_EQ(SlotFile("SAVEGAME.json"), info) << refused;
         std::filesystem::remove(draft);
     }
+}
+
+TEST_F(CloudTest, WithoutANetworkTheButtonOpensThePageOfASlotThatNeedsNone) {
+    for (const bool servicesCutOff : {false, true}) {
+        player.device.offlineCutsOffServices = servicesCutOff;
+        // A phone without its services says so at the start.
+        StartAfterIntro("net down");
+        Play("wait 0.1\nif shown defaultPopup key back\ntap btn_option\ntap btn_cloudSave\nwait 0.1");
+        Play(servicesCutOff ? "expect hidden cloud"
+                            : "expect text cloud/txt_lastSavedTime Nothing saved in the cloud yet.");
+        Play("kill");
+    }
+}
+
+TEST_F(CloudTest, ASlotIsReadOnlyWhenItIsAFileWithinTheLimitAndSaysSoWhenItsTimeIsLost) {
+    StartAfterIntro("set mana int 41");
+    Play(OPEN_THE_PAGE);
+    Play(SAVE);
+    Play(BACK_OUT);
+    const std::string folder = player.DataFolder() + "/cloud/";
+    const std::string bytes = SlotFile();
+    const std::string info = SlotFile("SAVEGAME.json");
+    const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto huge = [](const std::string& path) {
+        std::ofstream{path};
+        std::filesystem::resize_file(path, 64 << 20);
+    };
+    const auto none = [](const std::string&) {};
+    const struct {
+        std::string_view file;
+        std::function<void(const std::string&)> damage;
+        std::string_view operation;
+        std::string_view shown;
+    } cases[] = {
+        {"SAVEGAME.json", none, "", "cloud/txt_lastSavedTime There is a save in the cloud; its time is unknown."},
+        {"SAVEGAME.json", pipe, "", "cloud/txt_lastSavedTime There is a save in the cloud; its time is unknown."},
+        {"SAVEGAME.json", huge, "", "cloud/txt_lastSavedTime There is a save in the cloud; its time is unknown."},
+        {"SAVEGAME", pipe, LOAD, "defaultPopup Nothing could be loaded from the cloud."},
+        {"SAVEGAME", huge, "", "cloud/txt_lastSavedTime Nothing saved in the cloud yet."},
+        {"SAVEGAME", huge, LOAD, "defaultPopup Nothing could be loaded from the cloud."},
+    };
+    for (const auto& each : cases) {
+        const std::string path = folder + std::string(each.file);
+        std::filesystem::remove(path);
+        each.damage(path);
+        Play("tap 0 300\ntap btn_option");
+        const size_t readBefore = BytesRead();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            // What waits on the pipe gets a snapshot, or a time, that would be shown.
+            PipeWriter writer(path, each.file == "SAVEGAME" ? bytes : info);
+            Play("tap btn_cloudSave\nwait 0.1\n" + std::string(each.operation));
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, PipeWriter::PATIENCE / 2) << each.file;
+        EXPECT_LT(BytesRead() - readBefore, size_t{8 << 20}) << each.file;
+        Play("expect text " + std::string(each.shown));
+        Play(each.operation.empty() ? "key back\nexpect hidden option" : BACK_OUT);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(WriteFileAtomically(folder + "SAVEGAME", bytes));
+        ASSERT_TRUE(WriteFileAtomically(folder + "SAVEGAME.json", info));
+    }
+
+    // A snapshot whose time is lost loads all the same.
+    std::filesystem::remove(folder + "SAVEGAME.json");
+    Play("kill\nset mana int 7\nstart");
+    Play(OPEN_THE_PAGE);
+    Play(LOAD);
+    Play("wait 0.5\nexpect key mana 41");
 }
