@@ -46,8 +46,7 @@ SceneTown_Mall& BuildMall(Node& menuParent) {
                                    .term = "MallShowClothes",
                                    .icon = "town/goods#outfits",
                                    .iconAbove = true,
-                                   .linesBelow = 2,
-                                   .fontSize = 24});
+                                   .fontSize = 26});
 
     Node& list = kit::List(panel, "scroll_mall", {.size = panel.size, .shown = false});
     mall.clothParent = list.Parent();
