@@ -38,11 +38,9 @@ void BuildAquarium(SceneTown& town) {
     Node& page = kit::Group(panel, "frontPage", {.size = CANVAS});
     aquarium.frontPage = &page;
     BuildCounts(aquarium, page);
-    aquarium.btn_openAquarium = &kit::Button(page, "btn_openAquarium",
-                                             {.at = {0, BUTTONS_Y},
-                                              .size = BUTTON_SIZE,
-                                              .term = "AquariumOpen",
-                                              .tone = Tone::Info});
+    aquarium.btn_openAquarium =
+        &kit::Button(page, "btn_openAquarium",
+                     {.at = {0, BUTTONS_Y}, .size = BUTTON_SIZE, .term = "AquariumOpen", .tone = Tone::Info});
     aquarium.Window_InAquarium = &BuildAquariumWindow(aquarium.GetNode());
     aquarium.btn_closeAquarium =
         &kit::Button(*aquarium.Window_InAquarium, "btn_closeAquarium",
