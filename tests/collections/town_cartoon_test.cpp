@@ -29,6 +29,9 @@ protected:
         auto& panel = town.menuParent->AddChild("pcCafe", false).Add<CountingPanel>();
         town.SetPanel(eTOWN_MENU::pcCafe, panel);
         town.currentEnterMenu = eTOWN_MENU::pcCafe;
+        // Entered as the town enters a building, whose dialog takes the place of the map's bottom bar.
+        town._bottomBtns->Hide();
+        town.btn_goSceneMain->GetNode().Hide();
         return panel;
     }
 };

@@ -1,16 +1,17 @@
 #include "core/convert_unit.h"
 #include "services/ads/cooltime_object.h"
 #include "town/lottery/today_lottery.h"
+#include "town/town_stage.h"
 #include "ui/kit/kit.h"
 
 namespace {
 
 using Lottery = SceneTown_TodayLottery;
 
-constexpr Vec2 TABLE{430, 340};
-constexpr float TABLE_ROW = 44;
-constexpr Vec2 OFFER{330, 112};
-constexpr float OFFER_Y = -150;
+// The prize table hangs on the wall above the clerk's head, the can beside it; the offers stand on the floor.
+constexpr Vec2 TABLE{430, stage::PICTURE_SIZE.y};
+constexpr float TABLE_ROW = 36;
+constexpr Vec2 OFFER{stage::PAIR_WIDTH, stage::CARD_SIZE.y};
 constexpr const char* MEDALS[] = {"icon/1f947", "icon/1f948", "icon/1f949", "icon/1f3c5", "icon/2b50"};
 static_assert(std::size(MEDALS) == Lottery::RANK_COUNT);
 
@@ -22,12 +23,14 @@ std::string PrizeText(const Lottery::Prize& prize) {
 Text& Cell(Node& row, std::string name, float x, float width, std::string text, Color color) {
     return kit::Label(
         row, std::move(name),
-        {.at = {x, 0}, .size = {width, TABLE_ROW - 6}, .text = std::move(text), .fontSize = 26, .color = color});
+        {.at = {x, 0}, .size = {width, TABLE_ROW - 4}, .text = std::move(text), .fontSize = 22, .color = color});
 }
 
 Node& BuildPrizeTable(Node& panel) {
-    Node& table = kit::Panel(panel, "image_rank", {.at = {-120, 271}, .size = TABLE, .color = theme::CREAM}).GetNode();
-    const float top = TABLE.y / 2 - 32;
+    Node& table =
+        kit::Panel(panel, "image_rank", {.at = {-120, stage::PICTURE_AT.y}, .size = TABLE, .color = theme::CREAM})
+            .GetNode();
+    const float top = TABLE.y / 2 - 26;
     Node& head = kit::Group(table, "head", {.at = {0, top}, .size = {TABLE.x, TABLE_ROW}});
     Cell(head, "txt_title", -128, 150, Tr("LuckyPrizes"), theme::PLUM);
     Cell(head, "txt_bought", 50, 130, Tr("LuckyBoughtCan"), theme::VIOLET);
@@ -35,14 +38,14 @@ Node& BuildPrizeTable(Node& panel) {
     for (int i = 0; i < Lottery::RANK_COUNT; ++i) {
         Node& row = kit::Group(table, Indexed("rank", i + 1),
                                {.at = {0, top - (i + 1) * TABLE_ROW}, .size = {TABLE.x, TABLE_ROW}});
-        kit::Picture(row, "icon", {.at = {-180, 0}, .size = {36, 36}, .art = MEDALS[i]});
+        kit::Picture(row, "icon", {.at = {-180, 0}, .size = {30, 30}, .art = MEDALS[i]});
         Cell(row, "txt_rank", -100, 110, Replace(Tr("LuckyRank"), "{}", std::to_string(i + 1)), theme::INK);
         Cell(row, "txt_bought", 50, 130, PrizeText(Lottery::CASH_PRIZES[i]), theme::INK);
         Cell(row, "txt_instant", 160, 110, PrizeText(Lottery::INSTANT_PRIZES[i]), theme::INK);
     }
     kit::Label(table, "txt_note",
-               {.at = {0, 30 - TABLE.y / 2},
-                .size = {TABLE.x - 30, 48},
+               {.at = {0, 26 - TABLE.y / 2},
+                .size = {TABLE.x - 30, 44},
                 .text = Replace(Tr("LuckyPrizeNote"), "{}", ConvertUnit::SetUnitForCash(Lottery::MAX_PRIZE)),
                 .fontSize = 18,
                 .color = theme::VIOLET,
@@ -51,7 +54,7 @@ Node& BuildPrizeTable(Node& panel) {
 }
 
 Animator& BuildCan(Node& panel) {
-    Node& can = kit::Group(panel, "can", {.at = {236, 250}, .size = {200, 240}, .shown = false});
+    Node& can = kit::Group(panel, "can", {.at = {236, stage::PICTURE_AT.y}, .size = {200, 240}, .shown = false});
     kit::Picture(can, "glow", {.at = {0, 4}, .size = {200, 240}, .art = "town/lucky_can#glow"});
     kit::Picture(can, "body", {.size = {200, 240}, .art = "town/lucky_can#body"});
     kit::Picture(can, "lid", {.size = {200, 240}, .art = "town/lucky_can#lid"});
@@ -60,12 +63,14 @@ Animator& BuildCan(Node& panel) {
 
 Button& Offer(Node& panel, std::string name, float x, std::string text, Tone tone, Sprite icon = {}) {
     return kit::Button(panel, std::move(name),
-                       {.at = {x, OFFER_Y},
+                       {.at = {x, stage::CARDS_Y},
                         .size = OFFER,
                         .text = std::move(text),
                         .icon = icon,
+                        .iconAbove = true,
+                        .linesBelow = 2,
                         .tone = tone,
-                        .fontSize = 26,
+                        .fontSize = 22,
                         .shown = false});
 }
 
@@ -77,8 +82,8 @@ SceneTown_TodayLottery& BuildTodayLottery(Node& menuParent) {
     lottery.image_rank = &BuildPrizeTable(panel);
     lottery.can = &BuildCan(panel);
 
-    const float left = -OFFER.x / 2 - 8;
-    const float right = OFFER.x / 2 + 8;
+    const float left = -stage::PAIR_X;
+    const float right = stage::PAIR_X;
     lottery.btn_buyLotteryWithCash = &Offer(panel, "btn_buyLotteryWithCash", left,
                                             Tr("BuyLuckyCan") + "\n" + Tr("Cost:10000"), Tone::Primary, theme::CASH);
     lottery.btn_soldOut = &Offer(panel, "btn_soldOut", left, Tr("LuckyCanSoldOut"), Tone::Plain, "town/lucky_can#can");
@@ -90,7 +95,10 @@ SceneTown_TodayLottery& BuildTodayLottery(Node& menuParent) {
                                             Tr("BuyInstantLuckyCan") + "\n" + Tr("Cost:AD"), Tone::Info, theme::AD);
     BuildCooltimeCover(*lottery.btn_buyLotteryWithMana, eNO_ADS_COOLTIME::town_lottery);
     lottery.btn_manaLotterySunday = &Offer(panel, "btn_manaLotterySunday", right, Tr("LuckyCanRestDay"), Tone::Plain);
-    lottery.btn_goNextPage = &kit::Button(
-        panel, "btn_goNextPage", {.at = {257, -462}, .size = {112, 64}, .icon = "ui/icons#right", .shown = false});
+    lottery.btn_goNextPage = &kit::Button(panel, "btn_goNextPage",
+                                          {.at = {257, stage::DIALOG_Y + stage::DIALOG_BUTTONS_Y},
+                                           .size = {112, 64},
+                                           .icon = "ui/icons#right",
+                                           .shown = false});
     return lottery;
 }

@@ -9,16 +9,22 @@ void BuildTodayAcademy(SceneTown& town) {
                                             {.term = "AcademyWiseSaying", .icon = "icon/1f4dc", .tone = Tone::Premium});
     academy.btn_conversation =
         &ControlButton(academy, "btn_conversation", 228, {.term = "AcademyConversation", .icon = "icon/1f4ac"});
-    Node& board =
-        kit::Panel(academy.GetNode(), "board",
-                   {.at = PICTURE_AT, .size = {620, 380}, .color = Color::Hex(0x2F5D4A), .radius = 28, .shown = false})
-            .GetNode();
-    kit::Panel(board, "ledge", {.at = {0, -196}, .size = {640, 24}, .color = Color::Hex(0xB98A5E), .radius = 12});
+    // The board hangs on the wall above whoever speaks, with its chalk ledge beneath.
+    const Vec2 size = stage::PICTURE_SIZE - Vec2{20, 16};
+    Node& board = kit::Panel(academy.GetNode(), "board",
+                             {.at = stage::PICTURE_AT + Vec2{0, 8},
+                              .size = size,
+                              .color = Color::Hex(0x2F5D4A),
+                              .radius = 24,
+                              .shown = false})
+                      .GetNode();
+    kit::Panel(board, "ledge",
+               {.at = {0, -size.y / 2 - 4}, .size = {size.x + 16, 18}, .color = Color::Hex(0xB98A5E), .radius = 9});
     board.Add<Animator>("ui#popIn");
     academy.board = &board;
     academy.contents.push_back(&board);
     academy.txt_question =
-        &kit::Label(board, "txt_question", {.at = {0, 60}, .size = {560, 200}, .fontSize = 32, .wrap = true});
+        &kit::Label(board, "txt_question", {.at = {0, 36}, .size = {600, 150}, .fontSize = 30, .wrap = true});
     academy.txt_answer = &kit::Label(
-        board, "txt_answer", {.at = {0, -120}, .size = {560, 110}, .fontSize = 32, .color = theme::GOLD, .wrap = true});
+        board, "txt_answer", {.at = {0, -82}, .size = {600, 72}, .fontSize = 28, .color = theme::GOLD, .wrap = true});
 }

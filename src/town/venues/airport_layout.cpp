@@ -1,13 +1,24 @@
 #include "town/venues/airport.h"
 #include "town/venues/venue_layout.h"
 
+namespace {
+
+constexpr float PHOTO_X = -185;
+
+}  // namespace
+
 void BuildAirport(SceneTown& town) {
     auto& airport = BuildVenuePanel<SceneTown_Airport>(town, eTOWN_MENU::airport);
-    airport.btn_travel =
-        &ControlButton(airport, "btn_travel", 0, {.term = "AirportBtn", .tone = Tone::Plain}, PAIR_WIDTH);
-    // A snapshot of the whole place, upright like the house's walls.
+    airport.btn_travel = &ControlButton(
+        airport, "btn_travel", 0, {.term = "AirportBtn", .icon = "icon/2708", .tone = Tone::Plain}, stage::PAIR_WIDTH);
+    // An upright snapshot on a white print, held up beside the courier, who speaks from the right.
+    const Vec2 size{272, 500};
     Node& photo = kit::Panel(airport.GetNode(), "photo",
-                             {.at = {0, 196}, .size = {272, 500}, .color = theme::CREAM, .radius = 16, .shown = false})
+                             {.at = {PHOTO_X, stage::PICTURE_TOP - size.y / 2},
+                              .size = size,
+                              .color = theme::CREAM,
+                              .radius = 16,
+                              .shown = false})
                       .GetNode();
     photo.Add<Animator>("ui#popIn");
     airport.photo = &photo;

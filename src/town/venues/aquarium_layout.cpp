@@ -10,6 +10,7 @@ constexpr Vec2 BOARD_SIZE{640, 540};
 /// The two buttons, under the board and over the water.
 constexpr float BUTTONS_Y = -200;
 constexpr Vec2 CELL{300, 100};
+constexpr Vec2 BUTTON_SIZE{300, 112};
 /// On the tank's wooden stand.
 constexpr float CLOSE_Y = -575;
 
@@ -37,9 +38,9 @@ void BuildAquarium(SceneTown& town) {
     Node& page = kit::Group(panel, "frontPage", {.size = CANVAS});
     aquarium.frontPage = &page;
     BuildCounts(aquarium, page);
-    aquarium.btn_openAquarium = &kit::Button(
-        page, "btn_openAquarium",
-        {.at = {0, BUTTONS_Y}, .size = {PAIR_WIDTH, CONTROL_SIZE.y}, .term = "AquariumOpen", .tone = Tone::Info});
+    aquarium.btn_openAquarium =
+        &kit::Button(page, "btn_openAquarium",
+                     {.at = {0, BUTTONS_Y}, .size = BUTTON_SIZE, .term = "AquariumOpen", .tone = Tone::Info});
     aquarium.Window_InAquarium = &BuildAquariumWindow(aquarium.GetNode());
     aquarium.btn_closeAquarium =
         &kit::Button(*aquarium.Window_InAquarium, "btn_closeAquarium",

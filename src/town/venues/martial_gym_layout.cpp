@@ -8,9 +8,13 @@
 
 namespace {
 
-constexpr float SHELF_Y = 400;
+// The belts hang above everyone's heads, and the count of visits beneath them.
+constexpr float SHELF_Y = stage::PICTURE_TOP - 36;
+constexpr float ATTENDANCE_Y = 262;
 constexpr float BELT_STEP = 70;
 constexpr Vec2 BELT_SIZE{68, 48};
+/// Pellwick stands on the same floor as the black belt, at his left.
+constexpr float PELLWICK_FEET = stage::FLOOR + 26;
 
 void BuildBeltShelf(SceneTown_MartialGym& gym) {
     // A rail of cloth under the belts, so that they read against the wall behind.
@@ -38,18 +42,18 @@ void BuildBeltShelf(SceneTown_MartialGym& gym) {
                                .radius = 12,
                                .shown = false});
     gym.txt_rank = &kit::Label(plate.GetNode(), "txt_rank", {.size = {76, 40}, .fontSize = 24, .color = theme::GOLD});
+    // Beneath the belts that hang on the dojo's wall.
     gym.txt_attendence =
         &kit::Label(gym.GetNode(), "txt_attendence",
-                    {.at = {0, SHELF_Y - 62}, .size = {560, 48}, .fontSize = 30, .outline = 3, .shown = false});
+                    {.at = {0, ATTENDANCE_Y}, .size = {560, 48}, .fontSize = 30, .outline = 3, .shown = false});
     gym.contents.push_back(&gym.txt_attendence->GetNode());
 }
 
 void BuildResult(SceneTown_MartialGym& gym) {
     Image& bg = kit::Panel(gym.GetNode(), "martialGymParent",
-                           {.at = {0, -42}, .size = {580, 72}, .color = theme::CREAM, .shown = false});
+                           {.at = stage::PICTURE_AT, .size = {580, 72}, .color = theme::CREAM, .shown = false});
     gym.martialGymParent = &bg.GetNode();
     gym.contents.push_back(gym.martialGymParent);
-    // Between the black belt's chin and the controls' row.
     gym.txt_attendNum = &kit::Label(bg.GetNode(), "txt_attendNum",
                                     {.at = {0, 16}, .size = {540, 36}, .fontSize = 28, .color = theme::INK});
     gym.txt_remainNum = &kit::Label(bg.GetNode(), "txt_remainNum",
@@ -62,18 +66,22 @@ void BuildMartialGym(SceneTown& town) {
     auto& gym = BuildVenuePanel<SceneTown_MartialGym>(town, eTOWN_MENU::martialGym);
     BuildBeltShelf(gym);
     gym.characterAnim =
-        &kit::Character(gym.GetNode(), "image_character", {.at = {-170, 6}, .machine = "gym#gym", .shown = false});
+        &kit::Character(gym.GetNode(), "image_character",
+                        {.at = {-210, PELLWICK_FEET}, .scale = 1.25f, .machine = "gym#gym", .shown = false});
     gym.image_character = &gym.characterAnim->GetNode();
     gym.contents.push_back(gym.image_character);
     gym.image_belt = &kit::Picture(*gym.image_character, "image_belt", {.at = {0, -48}, .size = {96, 66}});
     BuildResult(gym);
-    gym.btn_Arr = {&ControlButton(gym, "btn_punch", -228, {.term = "MartialPose0"}),
-                   &ControlButton(gym, "btn_kick", 0, {.term = "MartialPose1"})};
-    gym.btn_training = &ControlButton(gym, "btn_training", 228, {.term = "MartialPractice", .tone = Tone::Info});
+    gym.btn_Arr = {&ControlButton(gym, "btn_punch", -228, {.term = "MartialPose0", .icon = "icon/1f94a"}),
+                   &ControlButton(gym, "btn_kick", 0, {.term = "MartialPose1", .icon = "icon/1f9b5"})};
+    gym.btn_training =
+        &ControlButton(gym, "btn_training", 228, {.term = "MartialPractice", .icon = "icon/1f94b", .tone = Tone::Info});
     gym.btn_test =
-        &ControlButton(gym, "btn_test", -PAIR_X, {.term = "MartialTakeTest", .tone = Tone::Premium}, PAIR_WIDTH);
+        &ControlButton(gym, "btn_test", -stage::PAIR_X,
+                       {.term = "MartialTakeTest", .icon = "icon/1f3c5", .tone = Tone::Premium}, stage::PAIR_WIDTH);
     gym.btn_giveup =
-        &ControlButton(gym, "btn_giveup", PAIR_X, {.term = "MartialSkipTest", .tone = Tone::Dark}, PAIR_WIDTH);
+        &ControlButton(gym, "btn_giveup", stage::PAIR_X,
+                       {.term = "MartialSkipTest", .icon = "icon/1f6aa", .tone = Tone::Dark}, stage::PAIR_WIDTH);
     gym.btn_getItem =
         &ControlButton(gym, "btn_getItem", 0, {.term = "MartialGetItem", .icon = "icon/1f381", .tone = Tone::Premium});
     gym.martialTest = &BuildMartialTest(gym.GetNode());

@@ -9,9 +9,9 @@
 
 namespace {
 
-/// The seats stand over the cafe's screens, clear of whoever greets the player.
-constexpr float TOP_ROW_Y = 330;
-constexpr float ROW_STEP = 124;
+/// The four seats stand in one row on the floor, beneath whoever greets the player.
+constexpr float SEAT_WIDTH = 168;
+constexpr float SEAT_STEP = SEAT_WIDTH + 8;
 
 struct SeatSpec {
     eMINI_GAME game;
@@ -29,13 +29,11 @@ void BuildPcCafe(SceneTown& town) {
         {{eMINI_GAME::findCoins, "FindCoinsName", "minigames/books#closed0"}, &BuildFindCoins(cafe.GetNode())},
         {{eMINI_GAME::findCosts, "FindCostsName", "icon/1f4b0"}, &BuildFindCosts(cafe.GetNode())},
         {{eMINI_GAME::matchGame, "MatchGameName", "minigames/cards#back"}, &BuildMatchGame(cafe.GetNode())}};
-    // Two by two, the first pair on top.
     for (size_t i = 0; i < games.size(); ++i) {
         const auto& [spec, game] = games[i];
-        Button& button =
-            ControlButton(cafe, "btn_miniGame" + std::to_string(static_cast<int>(spec.game) + 1),
-                          i % 2 == 0 ? -PAIR_X : PAIR_X, {.term = spec.term, .icon = spec.icon}, PAIR_WIDTH);
-        button.GetNode().position.y = TOP_ROW_Y - static_cast<float>(i / 2) * ROW_STEP;
+        const float x = (static_cast<float>(i) - 1.5f) * SEAT_STEP;
+        Button& button = ControlButton(cafe, "btn_miniGame" + std::to_string(static_cast<int>(spec.game) + 1), x,
+                                       {.term = spec.term, .icon = spec.icon}, SEAT_WIDTH);
         cafe.seats.push_back({&button, game});
         cafe.contents.push_back(&game->GetNode());
     }

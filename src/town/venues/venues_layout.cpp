@@ -7,25 +7,29 @@
 #include "town/venues/venue_layout.h"
 
 void BuildNextButton(Venue& venue) {
-    venue.btn_goNextPage =
-        &kit::Button(venue.GetNode(), "btn_goNextPage",
-                     {.at = {257, -462}, .size = {112, 64}, .icon = "ui/icons#right", .shown = false});
+    const float y = stage::DIALOG_Y + stage::DIALOG_BUTTONS_Y;
+    venue.btn_goNextPage = &kit::Button(venue.GetNode(), "btn_goNextPage",
+                                        {.at = {257, y}, .size = {112, 64}, .icon = "ui/icons#right", .shown = false});
     venue.contents.push_back(&venue.btn_goNextPage->GetNode());
 }
 
 Button& ControlButton(Venue& venue, std::string name, float x, kit::ButtonSpec spec, float width) {
-    spec.at = {x, CONTROLS_Y};
-    spec.size = {width, CONTROL_SIZE.y};
-    spec.fontSize = 26;
+    spec.at = {x, stage::CARDS_Y};
+    spec.size = {width, stage::CARD_SIZE.y};
+    // Its name on one line and its price on the next, beneath its picture.
+    spec.iconAbove = true;
+    spec.linesBelow = 2;
+    spec.fontSize = 22;
     spec.shown = false;
     Button& button = kit::Button(venue.GetNode(), std::move(name), spec);
     venue.contents.push_back(&button.GetNode());
     return button;
 }
 
-Image& VenuePicture(Venue& venue, std::string name, Sprite art) {
-    Image& picture = kit::Picture(venue.GetNode(), std::move(name),
-                                  {.at = PICTURE_AT, .size = PICTURE_SIZE, .art = art, .shown = false});
+Image& VenuePicture(Venue& venue, std::string name, Sprite art, Vec2 size) {
+    const Vec2 at{0, stage::PICTURE_TOP - size.y / 2};
+    Image& picture =
+        kit::Picture(venue.GetNode(), std::move(name), {.at = at, .size = size, .art = art, .shown = false});
     picture.GetNode().Add<Animator>("ui#popIn");
     venue.contents.push_back(&picture.GetNode());
     return picture;

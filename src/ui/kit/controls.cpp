@@ -29,7 +29,7 @@ void AddCaption(Node& face, const ButtonSpec& spec) {
         if (spec.term.empty() && spec.text.empty()) {
             icon.size = Vec2{1, 1} * std::min(face.size.x, face.size.y) * 0.62f;
         } else if (spec.iconAbove) {
-            label.size.y = spec.fontSize * 1.4f;
+            label.size.y = spec.fontSize * 1.4f * static_cast<float>(spec.linesBelow);
             label.at.y = (label.size.y - room.y) / 2;
             icon.size = Vec2{1, 1} * (room.y - label.size.y - 6);
             icon.at.y = (label.size.y - 4) / 2;

@@ -95,6 +95,8 @@ struct ButtonSpec {
     /// Beside the label, above it, or alone when there is none.
     Sprite icon;
     bool iconAbove = false;
+    /// The lines of caption kept beneath an icon above it.
+    int linesBelow = 1;
     Tone tone = Tone::Primary;
     float fontSize = 30;
     bool shown = true;
