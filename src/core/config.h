@@ -6,7 +6,8 @@
 struct Config {
     static constexpr Color COLOR_DONATE_BLUE = Color::Hex(0x2196FE);
     static constexpr Color COLOR_ORANGE{1, 0.7f, 0, 1};
-    static constexpr Color COLOR_LEMON{1, 1, 0.5f, 1};
+    /// A butter shade: pure lemon glares behind dark text.
+    static constexpr Color COLOR_LEMON = Color::Hex(0xFFEFB8);
     static constexpr Color COLOR_GRAY{0.5f, 0.5f, 0.5f, 0.2f};
     static constexpr Color COLOR_YELLOW{1, 1, 0, 1};
     static constexpr Color COLOR_NONALPHA{1, 1, 1, 1};

@@ -75,3 +75,7 @@ std::string ConvertUnit::SetTownCurrentTime(int townCurrentTime) {
     // The label holds the number: English puts it before "pm", the others after their word for the afternoon.
     return Replace(label, "{}", std::to_string(hour > 12 ? hour - 12 : hour)) + Tr("Time");
 }
+
+std::string ConvertUnit::LevelText(int level) {
+    return Replace(Tr("Level{}"), "{}", std::to_string(level));
+}

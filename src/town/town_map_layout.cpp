@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "platform/base/strings.h"
+#include "platform/lang/languages.h"
 #include "platform/scene/scene.h"
+#include "platform/text/text_layout.h"
 #include "platform/widgets/image.h"
 #include "town/ambient/ambient.h"
 #include "town/scene_town.h"
@@ -9,6 +13,19 @@
 namespace {
 
 constexpr float BUILDING_SIZE = 200;
+/// Every name on the map reads at this size: its pill grows to fit it instead, up to what the spacing of the lots
+/// allows. A name longer than that shrinks, and wants a shorter word.
+constexpr float LABEL_FONT_SIZE = 25;
+constexpr float LABEL_PADDING = 14;
+constexpr float LABEL_MIN_WIDTH = 132;
+constexpr float LABEL_MAX_WIDTH = 228;
+/// Keeps a name that fits exactly from shrinking by a rounding.
+constexpr float LABEL_SLACK = 4;
+
+float NameWidth(const std::string& name) {
+    const TextStyle style{.size = LABEL_FONT_SIZE};
+    return LayOutText(name, style, Rect::Around({}, {4 * LABEL_MAX_WIDTH, 2 * LABEL_FONT_SIZE})).extent.x;
+}
 
 struct Lot {
     eTOWN_MENU menu;
@@ -17,18 +34,18 @@ struct Lot {
 };
 
 // Three rows, each along its road: the top road at 128, the middle at -172; the bottom road runs left of the
-// crossing, and the runway right of it.
+// crossing, and the runway right of it. No name straddles the edge of a third of the map, where a screen's width ends.
 constexpr Lot LOTS[] = {
     {eTOWN_MENU::house, {-960, 150}},        {eTOWN_MENU::donate, {-730, 150}},
     {eTOWN_MENU::School, {-500, 150}},       {eTOWN_MENU::park, {60, 150}},
-    {eTOWN_MENU::todayAcademy, {300, 150}},  {eTOWN_MENU::library, {520, 150}},
+    {eTOWN_MENU::todayAcademy, {270, 150}},  {eTOWN_MENU::library, {520, 150}},
     {eTOWN_MENU::farm, {900, 150}},          {eTOWN_MENU::bank, {-780, -150}},
-    {eTOWN_MENU::hospital, {-540, -150}},    {eTOWN_MENU::mall, {-300, -150}},
-    {eTOWN_MENU::superMarket, {-60, -150}},  {eTOWN_MENU::fortune, {300, -150}},
+    {eTOWN_MENU::hospital, {-540, -150}},    {eTOWN_MENU::mall, {-250, -150}},
+    {eTOWN_MENU::superMarket, {-44, -150}},  {eTOWN_MENU::fortune, {256, -150}},
     {eTOWN_MENU::cafe, {520, -150}},         {eTOWN_MENU::theater, {740, -150}},
     {eTOWN_MENU::todayLottery, {960, -150}}, {eTOWN_MENU::martialGym, {-980, -398}},
     {eTOWN_MENU::pcCafe, {-740, -398}},      {eTOWN_MENU::Ssah, {-500, -398}},
-    {eTOWN_MENU::CarShowroom, {-260, -398}}, {eTOWN_MENU::airport, {320, -420}},
+    {eTOWN_MENU::CarShowroom, {-236, -398}}, {eTOWN_MENU::airport, {290, -420}},
     {eTOWN_MENU::ParkingLot, {540, -420}},   {eTOWN_MENU::River, {760, -420}},
     {eTOWN_MENU::Aquarium, {980, -420}},
 };
@@ -41,12 +58,14 @@ void BuildBuilding(SceneTown& town, Node& map, const Lot& lot) {
                                    .art = "town/buildings/" + name});
     Node& node = picture.GetNode();
     town.btn_mainArr[static_cast<int>(lot.menu)] = &node;
+    const std::string shown = Tr("TownName", static_cast<int>(lot.menu));
+    const float width = std::clamp(NameWidth(shown) + 2 * LABEL_PADDING, LABEL_MIN_WIDTH, LABEL_MAX_WIDTH);
     Node& pill =
-        kit::Panel(node, "label", {.at = {0, 22 - BUILDING_SIZE / 2}, .size = {176, 42}, .radius = 21}).GetNode();
+        kit::Panel(node, "label", {.at = {0, 22 - BUILDING_SIZE / 2}, .size = {width, 42}, .radius = 21}).GetNode();
     kit::Label(pill, "txt_name",
-               {.size = {164, 38},
-                .term = Indexed("TownName", static_cast<int>(lot.menu)),
-                .fontSize = 25,
+               {.size = {width - 2 * LABEL_PADDING + LABEL_SLACK, 38},
+                .text = shown,
+                .fontSize = LABEL_FONT_SIZE,
                 .color = theme::INK});
 }
 

@@ -16,10 +16,6 @@ void CountdownCover::TextUpdate(int second) const {
     Draw(second > 0, MinutesText(second));
 }
 
-void CountdownCover::ShortTextUpdate(int second) const {
-    Draw(second > 0, std::to_string(second));
-}
-
 void CountdownCover::Draw(bool waiting, std::string text) const {
     // A button that this cover did not block may be disabled for reasons of its own.
     if (!waiting && !_coverObj->IsShownItself()) return;

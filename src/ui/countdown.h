@@ -17,11 +17,8 @@ struct CountdownCover {
     Node* _coverObj = nullptr;
     Text* _secondText = nullptr;
 
-    // Both free the button at 0 or less.
-    /// As minutes and seconds.
+    /// As minutes and seconds; frees the button at 0 or less.
     void TextUpdate(int second) const;
-    /// As a plain number.
-    void ShortTextUpdate(int second) const;
 
 private:
     void Draw(bool waiting, std::string text) const;

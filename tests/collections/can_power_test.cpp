@@ -17,7 +17,7 @@ TEST_F(CanPowerTest, BuffsAreRebuiltFromTheLevels) {
     OpenTab("set cashPerTabLevel int 3\nset cashPerSecondsLevel int 4");
     EXPECT_DOUBLE_EQ(DataMgr::Instance().tabBuff, 3);
     EXPECT_DOUBLE_EQ(DataMgr::Instance().secondsBuff, 1);
-    EXPECT_EQ(Read("cashPerTab/txt_info"), "Blessing of the Can Lv.3\\nNext level: per tap +200%");
+    EXPECT_EQ(Read("cashPerTab/txt_info"), "Blessing of the Can Lv 3\\nNext level: per tap +200%");
     Play("expect text cashPerSeconds/txt_info +50%\nexpect text txt_cashPerTab 44$");
 }
 

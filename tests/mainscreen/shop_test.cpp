@@ -108,7 +108,7 @@ TEST_F(ShopTest, TheQuickBarSharesTheShopsCoversYieldsToTabsAndStaysUnfolded) {
         tap quickItem/btn_boostSeconds
         tap tab_item
         expect hidden quickItem
-        expect text item/btn_boostSeconds/cover 10
+        expect text item/btn_boostSeconds/cover 00:10
         key back
         expect shown quickItem/btn_boostSeconds/cover
         kill

@@ -63,7 +63,7 @@ TEST_F(DonateTest, RowsAreGoldWhenGivenOrangeWhenAffordableAndLemonOtherwise) {
     EXPECT_EQ(rows[0]->image_btn->color, Config::COLOR_GOLD);
     EXPECT_EQ(rows[1]->image_btn->color, Config::COLOR_ORANGE);
     EXPECT_EQ(rows[2]->image_btn->color, Config::COLOR_LEMON);
-    Play("expect hidden donate0/btn_buy\nexpect text txt_totalDonate 10M");
+    Play("expect hidden donate0/btn_buy\nexpect text txt_totalDonate 10M\nexpect text donate1/txt_level Lv 0");
     DataMgr::Instance().cash = 1e8;
     Play("wait 0.3");
     EXPECT_EQ(rows[2]->image_btn->color, Config::COLOR_ORANGE);
@@ -134,6 +134,7 @@ TEST_F(DonateTest, FreeGiftPricesFollowTheirLevelInSinglePrecisionAndStayFinite)
         EXPECT_NEAR(record.GetTotalFree(), c.total, c.total * 1e-12);
         EXPECT_TRUE(std::isfinite(record.GetTotalDonate()));
         if (!c.shown.empty()) Play("expect text freeDonate/txt_cost " + std::string(c.shown));
+        Play("expect text freeDonate/txt_level Lv " + std::to_string(c.level));
         Play("wait 1\nkill");
     }
 }

@@ -1,7 +1,9 @@
 #include "town/scene_town.h"
 
 #include "core/data_mgr.h"
+#include "platform/lang/languages.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 #include "support/game_test.h"
 #include "town/scene_town_sky.h"
 #include "town/scene_town_sleep.h"
@@ -178,5 +180,33 @@ TEST_F(TownTest, TheRainHourBringsRainAndItsMusicAndEveningHasItsOwnSky) {
         }
         EXPECT_TRUE(SoundMgr::Instance().CompareCurrentBGSound(c.track)) << c.hour;
         player.Quit();
+    }
+}
+
+// Long names used to shrink below the others, and some were cut by the edge of the screen: every name now reads at the
+// one size of the map, on a pill inside the map, clear of its neighbours and of the screen's edges, in every language.
+TEST_F(TownTest, EveryNameOnTheMapReadsAtOneSizeOnAPillOfItsOwn) {
+    for (const Language& language : LANGUAGES) {
+        SCOPED_TRACE(language.code);
+        StartAfterIntro("set language string " + std::string(language.code));
+        const Rect map = Hub().main->CanvasRect();
+        std::vector<std::pair<std::string, Rect>> pills;
+        for (Node* building : Hub().btn_mainArr) {
+            Node& pill = *building->Find("label");
+            Text& name = *pill.Find("txt_name")->Get<Text>();
+            const float first = name.Layout().glyphs.front().size;
+            EXPECT_TRUE(std::ranges::all_of(name.Layout().glyphs, [&](auto& g) { return g.size == first; }));
+            EXPECT_FLOAT_EQ(first, 25) << name.Get();
+            const Rect rect = pill.CanvasRect();
+            EXPECT_EQ(map.Intersect(rect), rect) << name.Get();
+            // The map opens on its middle third and scrolls to the others: a name across their edge is cut in two.
+            for (const float edge : {-CANVAS.x / 2, CANVAS.x / 2}) {
+                const float x = map.Centre().x + edge;
+                EXPECT_FALSE(rect.min.x < x && x < rect.max.x) << name.Get();
+            }
+            for (const auto& [other, seen] : pills) EXPECT_TRUE(seen.Intersect(rect).IsEmpty()) << name.Get() << other;
+            pills.emplace_back(name.Get(), rect);
+        }
+        Play("quit");
     }
 }

@@ -67,8 +67,9 @@ void CanPowerSkill::LevelUp(Sprite icon, std::string_view paidWith) {
 
 void CanPowerSkill::SetText() {
     const Power& power = PowerOf(id);
-    txt_info->Set(Tr(power.nameTerm) + Indexed(" Lv.", Level()) + "\n" + Tr(power.buffTerm) + "<color=purple>+" +
-                  NumberText((Level() + 1) * power.percent) + "%</color>");
+    // The level reads as in every other list, not in a form of its own.
+    txt_info->Set(Tr(power.nameTerm) + " " + ConvertUnit::LevelText(Level()) + "\n" + Tr(power.buffTerm) +
+                  "<color=purple>+" + NumberText((Level() + 1) * power.percent) + "%</color>");
 }
 
 void CanPowerSkill::SetButton() {

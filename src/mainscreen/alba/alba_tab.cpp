@@ -27,7 +27,7 @@ void BtnAlba::Init() {
 
 void BtnAlba::SetText() {
     const double gain = std::ceil(alba->GetCashPerSeconds(alba->level + 1) - alba->currentCashPerSeconds);
-    txt_level->Set(Indexed("Lv ", std::max(alba->level, 0)));
+    txt_level->Set(ConvertUnit::LevelText(std::max(alba->level, 0)));
     txt_cost->Set(Tr("Cost") + "\n<size=16>" + Money(alba->currentCost) + "</size>");
     txt_rewardCashPerSeconds->Set("+" + Money(gain) + Tr("PerSec"));
     txt_currentCashPerSeconds->Set(Money(alba->currentCashPerSeconds) + Tr("PerSec"));

@@ -21,7 +21,7 @@ Beggar& Pellwick() {
 
 void BtnBeggar::SetText() {
     const Beggar& beggar = Pellwick();
-    txt_level->Set(Indexed("Lv ", beggar.level));
+    txt_level->Set(ConvertUnit::LevelText(beggar.level));
     txt_cost->Set(Tr("Cost") + "\n" + Money(beggar.currentCost));
     txt_rewardCashPerTab->Set("+" + Money(Beggar::GetCashPerTab(beggar.level + 1)) + Tr("PerClick"));
     txt_currentCashPerTab->Set(Money(beggar.currentCashPerTab) + Tr("PerClick"));

@@ -7,10 +7,15 @@ namespace {
 
 Node& BuildStamp(Node& box, int index) {
     const bool last = index == DataMain::MAX_GOLD_BUFF_ADS - 1;
+    // A cream token in a ring, each with its own screen: six ads to watch, the last one ringed in gold.
     Node& slot = kit::Panel(box, Indexed("stamp", index),
-                            {.at = {(index - 2.5f) * 90, -42}, .size = {80, 80}, .color = theme::INK, .radius = 40})
+                            {.at = {(index - 2.5f) * 90, -42},
+                             .size = {80, 80},
+                             .color = last ? theme::GOLD : theme::LILAC,
+                             .radius = 40})
                      .GetNode();
-    kit::Picture(slot, "ad", {.size = {44, 44}, .art = theme::AD}).color = theme::LILAC.WithAlpha(0.45f);
+    kit::Panel(slot, "face", {.size = {66, 66}, .color = theme::CREAM, .radius = 33});
+    kit::Picture(slot, "ad", {.at = {0, 2}, .size = {44, 44}, .art = theme::AD});
     kit::Label(slot, "txt_factor",
                {.at = {0, -58},
                 .size = {80, 34},

@@ -79,7 +79,8 @@ Routine SceneMain_Item::RunBoost(Boost boost) {
 }
 
 void SceneMain_Item::DrawCovers(const Boost& boost, int second) const {
-    for (const CountdownCover& cover : _skillCoolTimeObjects[boost.index]) cover.ShortTextUpdate(second);
+    // In minutes and seconds like every other wait, not as a bare count that reads as a price.
+    for (const CountdownCover& cover : _skillCoolTimeObjects[boost.index]) cover.TextUpdate(second);
 }
 
 void SceneMain_Item::ActiveBoostBuff(const Boost& boost, bool active) {

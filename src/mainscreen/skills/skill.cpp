@@ -53,7 +53,7 @@ void Skill::Unlock() {
 }
 
 void Skill::SetText() {
-    txt_level->Set(Indexed("Lv ", Level()));
+    txt_level->Set(ConvertUnit::LevelText(Level()));
     txt_cost->Set(std::to_string(GetCost()) + " " + Tr("Cnt"));
     txt_reward->Set(Tr(Info().rewardTerm));
     txt_description->Set(Replace(Tr(Info().descriptionTerm), "{}", std::to_string(CalculateStat())));

@@ -1,5 +1,6 @@
 #include "minigames/aquarium/collection.h"
 
+#include "core/config.h"
 #include "core/data_mgr.h"
 #include "platform/base/strings.h"
 #include "platform/lang/languages.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-/// The cell of a kind the player holds.
-constexpr Color HELD{1, 1, 0.65f, 1};
+/// The cell of a kind the player holds: the soft yellow of every list's rows.
+constexpr Color HELD = Config::COLOR_LEMON;
 
 const DataFish& Fish() {
     return DataMgr::Instance().m_DataFish;

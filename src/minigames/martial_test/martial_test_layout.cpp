@@ -16,6 +16,8 @@ constexpr Vec2 BOARD_SIZE{170, 102};
 constexpr float LANE_Y = 30;
 constexpr float BUTTON_Y = -184;
 constexpr Vec2 BUTTON_SIZE{212, 112};
+/// The width of the writing on the wall's board.
+constexpr Vec2 BOARD_TEXT{372, 0};
 
 Target& BuildTarget(Node& pool, int index) {
     Node& node = kit::Group(pool, Indexed("target", index), {.size = {TARGET_WIDTH, BOARD_SIZE.x}, .shown = false});
@@ -85,17 +87,18 @@ MartialTest& BuildMartialTest(Node& parent) {
     game.targetPool = &kit::Group(node, "targetPool", {.at = {0, LANE_Y}});
     for (int i = 0; i < POOL_SIZE; ++i) game.targetArr.push_back(&BuildTarget(*game.targetPool, i));
 
+    // The goal, the count and the success are written on the board that hangs on the wall, not on the wall's art.
     game.txt_goalScore =
-        &kit::Label(node, "txt_goalScore", {.at = {0, 410}, .size = {600, 56}, .fontSize = 36, .outline = 3});
+        &kit::Label(node, "txt_goalScore",
+                    {.at = {0, 404}, .size = BOARD_TEXT + Vec2{0, 50}, .fontSize = 34, .color = theme::LILAC});
     game.txt_score = &kit::Label(
-        node, "txt_score", {.at = {0, 320}, .size = {600, 100}, .fontSize = 72, .color = theme::GOLD, .outline = 5});
+        node, "txt_score", {.at = {0, 322}, .size = BOARD_TEXT + Vec2{0, 96}, .fontSize = 72, .color = theme::GOLD});
     game.txt_success = &kit::Label(node, "txt_success",
-                                   {.at = {0, 240},
-                                    .size = {600, 90},
+                                   {.at = {0, 246},
+                                    .size = BOARD_TEXT + Vec2{0, 72},
                                     .term = "MartialSuccess",
-                                    .fontSize = 60,
-                                    .color = theme::MINT,
-                                    .outline = 5});
+                                    .fontSize = 52,
+                                    .color = theme::MINT});
     BuildStartCard(game, node);
     game.btn_restartWithMana = &GameButton(node, "btn_restartWithMana", -228,
                                            {.term = "MartialRetryMana", .icon = theme::MANA, .tone = Tone::Premium});

@@ -92,10 +92,11 @@ void BuildHeadsUp(SsahUI& ui, Node& node) {
 }
 
 void BuildResult(SsahUI& ui, Node& node) {
-    Image& panel = kit::Panel(
-        node, "result", {.at = {0, 130}, .size = {600, 640}, .color = theme::PLUM, .blocks = true, .shown = false});
-    Node& result = panel.GetNode();
-    ui.result = &result;
+    // A dialog like any other: it dims the hall and the pile beneath it, so that only its own buttons read.
+    const kit::DialogParts dialog = kit::Dialog(node, "result", {.size = {600, 640}});
+    Node& result = dialog.box;
+    result.position.y = 130;
+    ui.result = &dialog.node;
     ui.img_BestScore = &kit::Picture(result, "img_BestScore",
                                      {.at = {0, 210}, .size = {160, 180}, .art = "minigames/stacking#rosette"})
                             .GetNode();

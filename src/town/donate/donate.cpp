@@ -42,7 +42,8 @@ void Donate::Init() {
 
 void Donate::SetText() {
     txt_cost->Set(Money(DataDonate::DONATE_COSTS[index]));
-    txt_level->Set(Indexed("Lv.", Record().donateLevel[index]));
+    // The level reads as in every other list, not in a form of its own.
+    txt_level->Set(ConvertUnit::LevelText(Record().donateLevel[index]));
 }
 
 bool Donate::IsGiven() const {
@@ -116,7 +117,7 @@ void SceneTown_Donate::CheckButton() {
 }
 
 void SceneTown_Donate::SetFreeText() {
-    txt_freeLevel->Set(Indexed("Lv.", Record().freeLevel));
+    txt_freeLevel->Set(ConvertUnit::LevelText(Record().freeLevel));
     txt_freeCost->Set(Money(Record().freeCost));
 }
 

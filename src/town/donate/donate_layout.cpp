@@ -8,9 +8,9 @@ constexpr float ROW_HEIGHT = 136;
 constexpr float TEXT_LEFT = -206;
 
 /// What each gift is for.
-constexpr const char* ICONS[] = {"town/donate#bench", "icon/1f4da", "town/donate#blankets", "icon/1f3eb", "icon/1f3de",
-                                 "icon/1f331",        "icon/1f433", "icon/1f3ac",           "icon/1f372", "icon/1f9e5",
-                                 "icon/1f4f0"};
+constexpr const char* ICONS[] = {
+    "town/donate#bench", "icon/1f4da", "town/donate#blankets", "town/donate#roof", "icon/1f3de", "icon/1f331",
+    "icon/1f433",        "icon/1f3ac", "icon/1f372",           "icon/1f9e5",       "icon/1f4f0"};
 static_assert(std::size(ICONS) == DataDonate::DONATE_MAX_NUM);
 
 Text& Line(Node& row, std::string name, float y, Vec2 size, float fontSize, Color color) {

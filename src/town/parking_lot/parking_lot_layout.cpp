@@ -11,8 +11,6 @@ namespace {
 constexpr float TOP_BAR_BOTTOM = 530;
 constexpr Vec2 GAME_BUTTON_SIZE{640, 150};
 constexpr Vec2 SLOT_SIZE{330, 300};
-/// The height of the lot's picture under the car list.
-constexpr float LOT_FLOOR = 480;
 
 /// A bar in place of the town's, whose close button is the lot's back action.
 Node& BackBar(Node& panel, std::string name, std::string_view title, Sprite icon, Button*& back) {
@@ -82,13 +80,9 @@ void BuildMain(SceneTown_ParkingLot& lot, Node& panel) {
 void BuildCarList(SceneTown_ParkingLot& lot, Node& panel) {
     Node& list = kit::Group(panel, "m_MyCar", kit::Band(454, -CANVAS.y / 2));
     list.Hide();
-    kit::Group(list, "paper", {.size = list.size + Vec2{0, 120}}).Add<Wash>(theme::CREAM);
-    // The lot itself lies under the cards, where they leave room.
-    kit::Picture(list, "image_lot",
-                 {.at = {0, (LOT_FLOOR - list.size.y) / 2},
-                  .size = {list.size.x, LOT_FLOOR},
-                  .art = "minigames/parking#hub",
-                  .fit = Image::Fit::Cover});
+    // The car park seen from above, reaching under the bar: each card stands in a bay of its own, whether one car is
+    // owned or five, and the bays left empty are part of the picture.
+    kit::Picture(list, "image_lot", {.size = list.size + Vec2{0, 120}, .art = "minigames/parking#yard"});
     lot.m_MyCar = &list;
     // The owned cars fill it from the top, two abreast.
     Node& carParent = kit::Group(list, "carParent", {.size = {list.size.x, 0}});
