@@ -1,5 +1,6 @@
 #include "core/data_mgr.h"
 #include "mainscreen/scene_main.h"
+#include "playtest/nodes.h"
 #include "support/game_test.h"
 
 using BuffsTest = GameTest;
@@ -75,4 +76,19 @@ TEST_F(BuffsTest, OwnedAutoTouchIsASwitchWhateverAdTimeWasLeft) {
     Play("wait 1");
     EXPECT_EQ(DataMgr::Instance().cash, cash);
     Play("quit\nstart\nexpect text btn_autoTouch On");
+}
+
+// The countdowns used to touch their buttons and read as part of them: each now sits on a dark tag of its own, clear of
+// its button, and the tag goes with the countdown.
+TEST_F(BuffsTest, EachCountdownSitsOnItsOwnTagClearOfItsButton) {
+    StartAfterIntro("set goldBuffTime int 300\nset adAutoTouchTime int 300");
+    for (const std::string row : {"goldBuff", "autoTouch"}) {
+        SCOPED_TRACE(row);
+        const Rect time = ShownNode(row + "/txt_time").CanvasRect();
+        const Rect tag = ShownNode(row + "/timeTag").CanvasRect();
+        const Rect button = ShownNode(row + "/btn_" + row).CanvasRect();
+        EXPECT_EQ(tag.Intersect(time), time);
+        EXPECT_GE(button.min.x - tag.max.x, 10);
+    }
+    Play("wait 301\nexpect hidden goldBuff/timeTag\nexpect hidden autoTouch/timeTag");
 }
