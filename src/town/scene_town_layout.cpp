@@ -14,9 +14,9 @@ constexpr Vec2 MAP_SIZE{2160, 1280};
 
 /// Wide enough for the largest count with a counter word after it, such as Korean's "9999개", clear of the icon.
 Text& BuildPurse(Node& bar, std::string name, float y, Sprite icon) {
-    Node& pill = kit::Panel(bar, "purse", {.at = {264, y}, .size = {168, 44}, .color = theme::INK}).GetNode();
-    kit::Picture(pill, "icon", {.at = {-58, 0}, .size = {36, 36}, .art = icon});
-    return kit::Label(pill, std::move(name), {.at = {20, 0}, .size = {104, 40}, .align = Align::Right});
+    Node& pill = kit::Panel(bar, "purse", {.at = {262, y}, .size = {176, 44}, .color = theme::INK}).GetNode();
+    kit::Picture(pill, "icon", {.at = {-64, 0}, .size = {36, 36}, .art = icon});
+    return kit::Label(pill, std::move(name), {.at = {18, 0}, .size = {116, 40}, .align = Align::Right});
 }
 
 Node& BuildTopBar(SceneTown& town, Node& node) {
