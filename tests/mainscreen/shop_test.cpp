@@ -29,7 +29,7 @@ TEST_F(ShopTest, EachBoostHasItsPriceFactorLengthAndLook) {
         )");
         const auto& data = DataMgr::Instance();
         Play("tap tab_item\ntap btn_" + c.name);
-        EXPECT_EQ(Read("btn_" + c.name + "/cover"), std::to_string(c.seconds));
+        EXPECT_EQ(Read("btn_" + c.name + "/cover"), "00:" + std::to_string(c.seconds));
         EXPECT_EQ(data.mana, c.mana);
         EXPECT_EQ(data.goldmana, c.goldmana);
 

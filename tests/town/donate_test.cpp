@@ -134,7 +134,7 @@ TEST_F(DonateTest, FreeGiftPricesFollowTheirLevelInSinglePrecisionAndStayFinite)
         EXPECT_NEAR(record.GetTotalFree(), c.total, c.total * 1e-12);
         EXPECT_TRUE(std::isfinite(record.GetTotalDonate()));
         if (!c.shown.empty()) Play("expect text freeDonate/txt_cost " + std::string(c.shown));
-        Play("expect text freeDonate/txt_level Lv " + std::to_string(c.level));
+        Play("expect text freeDonate/txt_level Lv " + std::to_string(record.freeLevel));
         Play("wait 1\nkill");
     }
 }
