@@ -74,6 +74,22 @@ TEST_F(TextTest, EachLanguageHasItsOwnLetterFormsAndALackingGlyphIsReported) {
     EXPECT_THAT(Log::Instance().Problems(), testing::ElementsAre("the font lacks U+1F96B"));
 }
 
+TEST_F(TextTest, AnEllipsisSitsOnTheBaselineInEnglishAndMidwayInEastAsianText) {
+    constexpr int PIXELS = 100;
+    // How high the lowest ink of the laid-out "…" stands above the baseline, in ems.
+    const auto inkFloor = [&](const char* code) {
+        Languages::Instance().Select(*FindLanguage(code));
+        float lowest = 1;
+        for (const TextLayout::Glyph& glyph : LayOutText("…", {.size = PIXELS}, {{}, {1000, 1000}}).glyphs) {
+            const float bottom = Font::Instance().Rasterise(glyph.code, PIXELS, 0).InkBounds().max.y;
+            lowest = std::min(lowest, (std::ceil(Font::ASCENT * PIXELS) - bottom) / PIXELS);
+        }
+        return lowest;
+    };
+    EXPECT_LT(std::abs(inkFloor("en")), 0.05f);
+    for (const char* code : {"ko", "ja", "zh-Hans", "zh-Hant"}) EXPECT_GT(inkFloor(code), 0.2f) << code;
+}
+
 TEST(LanguageTest, TheSystemsLocaleChoosesTheFirstLanguage) {
     for (const auto& [locale, code] : {std::pair{"ko_KR.UTF-8", "ko"},
                                        {"ja", "ja"},

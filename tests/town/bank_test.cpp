@@ -19,7 +19,7 @@ TEST_F(BankTest, EveryTradeIsSavedWithBothItsSides) {
     EnterBank("set cash double 2500000000");
     Play(R"(
         tap btn_saving0
-        expect text popupCartoon First Savings
+        expect text popupCartoon Sprout Savings
         tap popupCartoon/btn_skip
         tap btn_saving0
         expect hidden popupCartoon

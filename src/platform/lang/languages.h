@@ -13,12 +13,16 @@ struct Language {
     std::string_view code;
     /// What it calls itself.
     std::string_view ownName;
-    /// The face of the font collection that has its region's letter forms.
+    /// The face of the font collection that has its region's letter forms. Every face has the same Latin letters;
+    /// English takes the Japanese one, whose quotation marks are as narrow as its letters.
     int fontFace;
+    /// Writes "…" as three full stops on the baseline: every face of the collection centres it, as East Asian text
+    /// does.
+    bool latinEllipsis = false;
 };
 
 inline constexpr std::array<Language, 5> LANGUAGES{{
-    {"English", "en", "English", 0},
+    {"English", "en", "English", 0, true},
     {"Korean", "ko", "한국어", 1},
     {"Japanese", "ja", "日本語", 0},
     {"Chinese (Simplified)", "zh-Hans", "简体中文", 2},

@@ -1,5 +1,6 @@
 #include "platform/text/text_layout.h"
 
+#include "platform/lang/languages.h"
 #include "platform/text/font.h"
 
 namespace {
@@ -39,6 +40,21 @@ struct Line {
     float size = 0;
 };
 
+/// The characters as the current language draws them.
+std::vector<StyledChar> InLetterForms(std::vector<StyledChar> chars) {
+    if (!Languages::Instance().Current().latinEllipsis) return chars;
+    std::vector<StyledChar> drawn;
+    drawn.reserve(chars.size());
+    for (const StyledChar& c : chars) {
+        if (c.code != U'…') {
+            drawn.push_back(c);
+            continue;
+        }
+        drawn.insert(drawn.end(), 3, StyledChar{'.', c.color, c.size});
+    }
+    return drawn;
+}
+
 /// Dark text without an outline stands on a light surface.
 Surface SurfaceOf(const TextStyle& style) {
     const float luminance = 0.2126f * style.color.r + 0.7152f * style.color.g + 0.0722f * style.color.b;
@@ -49,7 +65,7 @@ Surface SurfaceOf(const TextStyle& style) {
 class Typesetter {
 public:
     Typesetter(std::string_view markup, const TextStyle& style)
-        : chars(ParseMarkup(markup, SurfaceOf(style))), style(style) {
+        : chars(InLetterForms(ParseMarkup(markup, SurfaceOf(style)))), style(style) {
         for (StyledChar& c : chars) {
             if (c.size == 0) c.size = style.size;
             metrics.push_back(c.code == '\n' ? Font::Metrics{} : Font::Instance().Measure(c.code));
