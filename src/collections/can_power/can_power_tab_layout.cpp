@@ -47,7 +47,7 @@ void BuildRow(SceneMain_CanPower& tab, Node& list, int index) {
         &BuildPriceButton(node, "btn_goldMana", 0, theme::GOLD_MANA, Indexed("×", row.GOLD_MANA_PRICE), Tone::Dark);
     const std::string odds = Replace(Tr("CanPowerTry"), "{}", std::to_string(tab.AD_SUCCESS_PERCENT));
     tab.btn_adsForUpgrade[index] = &BuildPriceButton(node, Indexed("btn_adsForUpgrade", index + 1), 1, theme::AD,
-                                                     "<size=24>" + odds + "</size>", Tone::Premium);
+                                                     "<size=22>" + odds + "</size>", Tone::Premium);
     BuildCooltimeCover(*tab.btn_adsForUpgrade[index], ROWS[index].wait);
 }
 

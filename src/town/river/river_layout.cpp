@@ -149,14 +149,14 @@ void BuildRiver(SceneTown& town) {
     kit::Picture(node, "image_fish", {.at = {-170, -120}, .size = {120, 90}, .art = FishArt(1)});
     kit::Picture(node, "image_rod", {.at = {6, 178}, .size = {240, 120}, .art = "minigames/river#rod"});
     river.btn_PlayFishing = &kit::Button(
-        node, "btn_PlayFishing", {.at = {-170, -420}, .size = {320, 110}, .term = "FishingGoFish", .fontSize = 34});
+        node, "btn_PlayFishing", {.at = {-170, -420}, .size = {320, 110}, .term = "FishingGoFish", .fontSize = 30});
     river.btn_ShowCollection = &kit::Button(node, "btn_ShowCollection",
                                             {.at = {170, -420},
                                              .size = {320, 110},
                                              .term = "FishCollection",
                                              .icon = "minigames/fish#bowl",
                                              .tone = Tone::Info,
-                                             .fontSize = 34});
+                                             .fontSize = 30});
     river.m_FishingGame = &BuildFishingGame(node);
     river.m_Collection = &BuildCollection(node);
     town.SetPanel(eTOWN_MENU::River, river);
