@@ -8,6 +8,7 @@ using BuffsTest = GameTest;
 TEST_F(BuffsTest, AGoldBuffAdAddsTenMinutesUpToAnHour) {
     StartAfterIntro("set noads bool true");
     Play("tap btn_goldBuff");
+    EXPECT_EQ(Read("goldBuffPopup/txt_time"), "00:00");
     for (const auto& [before, after] : {std::pair{0, "10:00"}, {2900, "58:20"}, {3100, "60:00"}}) {
         DataMgr::Instance().main.goldBuffTime = before;
         Play("tap btn_watchAd");

@@ -40,7 +40,8 @@ void GoldBuffPopup::UpdateCheckMark() {
 void GoldBuffPopup::UpdateTime() {
     const int left = Main().goldBuffTime;
     _slider->fill = static_cast<float>(left) / DataMain::MAX_GOLD_BUFF_TIME;
-    _timeText->Set(TimeLeftText());
+    // The popup's gauge always reads as a clock, "00:00" when empty, so it never shows as a bare bar.
+    _timeText->Set(MinutesText(left));
     _adButtonText->Set(IsDoubled() ? HoursText(left) : Tr("WatchAd"));
 }
 
