@@ -24,9 +24,9 @@ inline constexpr float SPEAKER_X = 120;
 inline constexpr float FLOOR = -240;
 inline constexpr float SPEAKER_Y = FLOOR + SPEAKER_SIZE.y / 2;
 
-/// The choices: one row of cards, between the speaker's feet and the dialog's name tag.
-inline constexpr float CARDS_Y = -294;
-inline constexpr Vec2 CARD_SIZE{212, 144};
+/// The choices: one row of cards, between the speaker's shadow and the dialog's name tag.
+inline constexpr float CARDS_Y = -300;
+inline constexpr Vec2 CARD_SIZE{212, 132};
 /// Where the cards of a venue that has two stand, and how wide they are.
 inline constexpr float PAIR_X = 160;
 inline constexpr float PAIR_WIDTH = 300;

@@ -9,8 +9,9 @@ namespace {
 using TextTest = SceneTest;
 
 /// The laid-out characters, with "|" between lines. Spaces are not drawn.
-std::u32string Lines(std::string_view text, float widthInEms) {
-    const TextLayout layout = LayOutText(text, {.size = 20, .wrap = true}, {{}, {20 * widthInEms, 1000}});
+std::u32string Lines(std::string_view text, float widthInEms, bool balance = false) {
+    const TextLayout layout =
+        LayOutText(text, {.size = 20, .wrap = true, .balance = balance}, {{}, {20 * widthInEms, 1000}});
     std::u32string lines;
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
         if (i > 0 && layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) lines += U'|';
@@ -51,6 +52,25 @@ TEST_F(TextTest, LinesWrapAsEachScriptExpects) {
     // An amount breaks neither inside nor before its currency sign.
     EXPECT_EQ(Lines("稼ぎ951兆6064億円です", 8), U"稼ぎ|951兆6064億円|です");
     EXPECT_EQ(Lines("赚了9亿3万元", 5), U"赚了|9亿3万元");
+}
+
+TEST_F(TextTest, BalancedLinesLeaveNoWordOrCharacterAloneAndAddNoLine) {
+    const std::tuple<const char*, float, const char32_t*> cases[] = {
+        {"一二三四五", 4, U"一二三|四五"},
+        {"やさしい一言は一生つく。", 10, U"やさしい一言|は一生つく。"},
+        {"rain is the sky practising its applause", 14, U"rainisthesky|practisingitsapplause"},
+        {"좋은 이웃은 간식도 잘 나눠 준다.", 9, U"좋은이웃은간식도|잘나눠준다."},
+        {"一二三四五六七八九", 4, U"一二三|四五六|七八九"},
+        {"一二\n三四五六", 8, U"一二|三四五六"},
+        {"one line", 20, U"oneline"},
+    };
+    for (const auto& [text, width, balanced] : cases) {
+        EXPECT_EQ(Lines(text, width, true), balanced) << text;
+    }
+    // Unbalanced, the first three leave a lone tail.
+    EXPECT_EQ(Lines("一二三四五", 4), U"一二三四|五");
+    EXPECT_EQ(Lines("rain is the sky practising its applause", 14), U"rainistheskypractisingits|applause");
+    EXPECT_EQ(Lines("やさしい一言は一生つく。", 10), U"やさしい一言は一生つ|く。");
 }
 
 TEST_F(TextTest, ATextShrinksToFitAndSaysWhenItCannot) {

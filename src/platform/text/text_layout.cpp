@@ -74,6 +74,7 @@ public:
     }
 
     float LargestSize() const { return largest; }
+    size_t LineCount() const { return lines.size(); }
 
     /// Returns the extent.
     Vec2 Break(float maxWidth) {
@@ -137,6 +138,21 @@ private:
     float largest = 0;
 };
 
+/// Breaks the text at the narrowest width that keeps it on as many lines as at `width`, and returns its extent.
+Vec2 Balance(Typesetter& typesetter, float width) {
+    typesetter.Break(width);
+    const size_t count = typesetter.LineCount();
+    if (count < 2) return typesetter.Break(width);
+    float narrow = width / 2;
+    float wide = width;
+    for (int step = 0; step < 12; ++step) {
+        const float middle = (narrow + wide) / 2;
+        typesetter.Break(middle);
+        (typesetter.LineCount() > count ? narrow : wide) = middle;
+    }
+    return typesetter.Break(wide);
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, const Rect& box) {
@@ -148,6 +164,9 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, const Rec
         const Vec2 extent = typesetter.Break(box.Size().x / shrink) * shrink;
         const bool fits =
             extent.x <= box.Size().x + 0.5f && extent.y - SPARE_LEADING * style.size * shrink <= box.Size().y;
-        if (fits || shrink == leastShrink) return {typesetter.Place(box, extent.y, shrink), extent, fits};
+        if (fits || shrink == leastShrink) {
+            const Vec2 balanced = style.balance ? Balance(typesetter, box.Size().x / shrink) * shrink : extent;
+            return {typesetter.Place(box, balanced.y, shrink), balanced, fits};
+        }
     }
 }

@@ -16,6 +16,8 @@ struct TextStyle {
     Color outlineColor;
     /// A text that is too large for its box shrinks, but not below this size.
     float minSize = 16;
+    /// A wrapped text's lines are evened out, so that none ends on a lone word or character.
+    bool balance = false;
 };
 
 struct TextLayout {

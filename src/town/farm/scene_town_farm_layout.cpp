@@ -48,7 +48,8 @@ void BuildButtons(FarmPlot& plot, Node& card) {
                                     .term = "FarmGrowing",
                                     .fontSize = 24,
                                     .color = theme::VIOLET,
-                                    .wrap = true})
+                                    .wrap = true,
+                                    .balance = true})
                             .GetNode();
 }
 
@@ -73,10 +74,9 @@ void BuildLock(FarmPlot& plot, Node& card, int index) {
 }
 
 FarmPlot& BuildPlot(SceneTown_Farm& farm, Node& parent, int index) {
-    Node& card =
-        kit::Panel(parent, Indexed("plants", index),
-                   {.at = PLOT_AT[index], .size = PLOT_SIZE, .color = theme::CREAM.WithAlpha(0.94f), .radius = 32})
-            .GetNode();
+    Node& card = kit::Panel(parent, Indexed("plants", index),
+                            {.at = PLOT_AT[index], .size = PLOT_SIZE, .color = theme::CREAM, .radius = 32})
+                     .GetNode();
     auto& plot = card.Add<FarmPlot>();
     plot.farm = &farm;
     BuildGrowth(plot, card);
@@ -97,7 +97,8 @@ void BuildFrontPage(SceneTown_Farm& farm, Node& node) {
                 .term = "FarmWelcome",
                 .fontSize = 30,
                 .color = theme::CREAM,
-                .wrap = true});
+                .wrap = true,
+                .balance = true});
     farm.btn_farm = &kit::Button(node, "btn_farm",
                                  {.at = {0, -360},
                                   .size = {420, 108},

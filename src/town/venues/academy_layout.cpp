@@ -23,8 +23,9 @@ void BuildTodayAcademy(SceneTown& town) {
     board.Add<Animator>("ui#popIn");
     academy.board = &board;
     academy.contents.push_back(&board);
-    academy.txt_question =
-        &kit::Label(board, "txt_question", {.at = {0, 36}, .size = {600, 150}, .fontSize = 30, .wrap = true});
+    academy.txt_question = &kit::Label(
+        board, "txt_question", {.at = {0, 36}, .size = {600, 150}, .fontSize = 30, .wrap = true, .balance = true});
     academy.txt_answer = &kit::Label(
-        board, "txt_answer", {.at = {0, -82}, .size = {600, 72}, .fontSize = 28, .color = theme::GOLD, .wrap = true});
+        board, "txt_answer",
+        {.at = {0, -82}, .size = {600, 72}, .fontSize = 28, .color = theme::GOLD, .wrap = true, .balance = true});
 }

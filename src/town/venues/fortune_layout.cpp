@@ -14,6 +14,7 @@ void BuildFortune(SceneTown& town) {
     fortune.image_bg = &card;
     fortune.txt_title =
         &kit::Label(card, "txt_title", {.at = {0, 84}, .size = {480, 56}, .fontSize = 32, .color = theme::GOLD});
-    fortune.txt_dialog =
-        &kit::Label(card, "txt_dialog", {.at = {0, -36}, .size = {540, 150}, .fontSize = 28, .wrap = true});
+    // The answer keeps clear of the sparkles along the card's sides.
+    fortune.txt_dialog = &kit::Label(
+        card, "txt_dialog", {.at = {0, -36}, .size = {460, 150}, .fontSize = 28, .wrap = true, .balance = true});
 }

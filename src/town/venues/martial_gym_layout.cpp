@@ -17,14 +17,11 @@ constexpr Vec2 BELT_SIZE{68, 48};
 constexpr float PELLWICK_FEET = stage::FLOOR + 26;
 
 void BuildBeltShelf(SceneTown_MartialGym& gym) {
-    // A rail of cloth under the belts, so that they read against the wall behind.
-    Node& shelf = kit::Panel(gym.GetNode(), "beltCollectionParent",
-                             {.at = {0, SHELF_Y},
-                              .size = {676, 62},
-                              .color = theme::CREAM.WithAlpha(0.9f),
-                              .radius = 18,
-                              .shown = false})
-                      .GetNode();
+    // A wooden rack for the belts earned, so that they read against the wall behind.
+    Node& shelf =
+        kit::Panel(gym.GetNode(), "beltCollectionParent",
+                   {.at = {0, SHELF_Y}, .size = {676, 62}, .color = Color::Hex(0xC8935F), .radius = 14, .shown = false})
+            .GetNode();
     gym.beltCollectionParent = &shelf;
     gym.contents.push_back(&shelf);
     const float left = -4 * BELT_STEP;

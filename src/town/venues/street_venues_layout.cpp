@@ -47,7 +47,8 @@ void BuildTheater(SceneTown& town) {
     theater.image_theater = &VenuePicture(theater, "image_theater", {}, SCREEN_SIZE);
     Node& screen = theater.image_theater->GetNode();
     theater.txt_theater = &kit::Label(
-        screen, "txt_theater", {.at = {0, 29 - SCREEN_SIZE.y / 2}, .size = {330, 54}, .fontSize = 20, .wrap = true});
+        screen, "txt_theater",
+        {.at = {0, 29 - SCREEN_SIZE.y / 2}, .size = {330, 54}, .fontSize = 20, .wrap = true, .balance = true});
 }
 
 void BuildLibrary(SceneTown& town) {
@@ -57,7 +58,8 @@ void BuildLibrary(SceneTown& town) {
     Node& book = VenuePicture(library, "image_library", "town/venues#book", BOOK_SIZE).GetNode();
     library.image_library = &book;
     library.txt_title = &kit::Label(
-        book, "txt_title", {.at = {-140, 60}, .size = {220, 180}, .fontSize = 32, .color = theme::INK, .wrap = true});
+        book, "txt_title",
+        {.at = {-140, 60}, .size = {220, 180}, .fontSize = 32, .color = theme::INK, .wrap = true, .balance = true});
     library.txt_page1 = &kit::Label(book, "txt_page1",
                                     {.at = {146, 5},
                                      .size = {236, 300},

@@ -33,6 +33,7 @@ Text& Label(Node& parent, std::string name, const LabelSpec& spec) {
     node.scale = {zoom, zoom};
     TextStyle style{spec.fontSize / zoom, spec.color, spec.align, spec.top, spec.wrap, spec.outline / zoom, theme::INK};
     style.minSize /= zoom;
+    style.balance = spec.balance;
     return node.Add<Text>(style, spec.term.empty() ? spec.text : Tr(spec.term));
 }
 

@@ -23,7 +23,9 @@ constexpr ToneColors TONES[] = {
 
 void AddCaption(Node& face, const ButtonSpec& spec) {
     const Vec2 room = face.size - Vec2{2 * MARGIN, MARGIN};
-    LabelSpec label{.size = room, .term = spec.term, .text = spec.text, .fontSize = spec.fontSize, .wrap = true};
+    // A caption that must wrap breaks into even lines, not a name and its last letter.
+    LabelSpec label{
+        .size = room, .term = spec.term, .text = spec.text, .fontSize = spec.fontSize, .wrap = true, .balance = true};
     if (spec.icon) {
         PictureSpec icon{.art = spec.icon};
         if (spec.term.empty() && spec.text.empty()) {

@@ -62,6 +62,8 @@ struct LabelSpec {
     Align align = Align::Centre;
     bool top = false;
     bool wrap = false;
+    /// Evens out the wrapped lines, for a few words shown large.
+    bool balance = false;
     /// Its width, in ink.
     float outline = 0;
     /// Enlarges what the text's own size tags ask for.
