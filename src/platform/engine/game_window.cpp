@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/engine/engine.h"
@@ -57,6 +59,7 @@ GameWindow::GameWindow(const std::string& title, Sprite icon) {
     SDL_StopTextInput();
     SetIcon(icon);
     painter = std::make_unique<Painter>(renderer);
+    marksScenes = std::getenv("PELLWICK_MARK_SCENES") != nullptr;
 }
 
 GameWindow::~GameWindow() {
@@ -97,6 +100,10 @@ void GameWindow::Draw() {
     painter->Compose(Scene::Instance());
     painter->Submit();
     SDL_RenderPresent(renderer);
+    if (marksScenes && Scene::Instance().Index() != sceneDrawn) {
+        sceneDrawn = Scene::Instance().Index();
+        std::fprintf(stderr, "scene %d drawn\n", sceneDrawn);
+    }
 }
 
 void GameWindow::Handle(const SDL_Event& event, Engine& engine) {

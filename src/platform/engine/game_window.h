@@ -40,4 +40,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
     int maxFrameRate = 60;
+    /// For the measuring scripts: each scene's first frame presented is then told on standard error.
+    bool marksScenes = false;
+    int sceneDrawn = -1;
 };
