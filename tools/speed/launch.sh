@@ -23,18 +23,20 @@ sleep 1
 presented() {
     local mark=$1 program
     shift
+    rm -f "$work/presents"
     LAUNCH_NS=$(date +%s%N) LD_PRELOAD="$BUILD/tools/libpresent_clock.so" PELLWICK_MARK_SCENES=1 \
         SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$@" 2>"$work/presents" &
     program=$!
     for _ in $(seq 500); do
-        grep -qx -- "${mark:-present .*}" "$work/presents" && break
+        grep -qsx -- "${mark:-present .*}" "$work/presents" && break
         kill -0 "$program" 2>/dev/null || break
         sleep 0.02
     done
     kill -TERM "$program" 2>/dev/null || true
     wait "$program" || true
     awk -v mark="$mark" '$1 == "present" { last = $2; if (mark == "") exit } $0 == mark { exit }
-        END { if (last == "") exit 1; printf "%.0f\n", last }' "$work/presents"
+        END { if (last == "") exit 1; printf "%.0f\n", last }' "$work/presents" ||
+        { echo "$1 presented no frame:" && cat "$work/presents" && return 1; } >&2
 }
 
 game() { presented "scene 1 drawn" "$BUILD/pellwick" --data-dir "$work/data"; }
