@@ -38,13 +38,19 @@ void Painter::Compose(Scene& scene) {
     const Placement canvas{{{density.x, 0}, {0, -density.y}, viewport.Centre()}, density, {}, viewport};
 
     for (const Node* node : scene.TakeAhead()) Prepare(*node, density);
+    // What has just appeared, such as a whole new screen, would otherwise be rasterised one picture after another
+    // while the frame waits: started together, it takes about as long as the largest of them.
+    if (std::exchange(preparedAt, scene.ShownChanges()) != scene.ShownChanges()) {
+        Visit(scene.Root(), canvas, Pass::Prepare);
+        Visit(scene.Kept(), canvas, Pass::Prepare);
+    }
     quads.clear();
-    Visit(scene.Root(), canvas);
-    Visit(scene.Kept(), canvas);
+    Visit(scene.Root(), canvas, Pass::Draw);
+    Visit(scene.Kept(), canvas, Pass::Draw);
     textures.EndFrame();
 }
 
-void Painter::Visit(const Node& node, const Placement& parent) {
+void Painter::Visit(const Node& node, const Placement& parent, Pass pass) {
     if (!node.IsShown()) return;
     Placement placement{parent.toPixels * node.ToParent(),
                         parent.density * Vec2{std::abs(node.scale.x), std::abs(node.scale.y)}, parent.tint * node.tint,
@@ -54,9 +60,11 @@ void Painter::Visit(const Node& node, const Placement& parent) {
 
     const Rect inView = placement.toPixels.Bounds(node.LocalRect()).Intersect(placement.clip);
     if (inView.IsEmpty() && (node.masks || node.selfContained)) return;
-    if (node.graphic && !inView.IsEmpty()) node.graphic->Draw(*this, placement);
+    if (node.graphic && !inView.IsEmpty()) {
+        pass == Pass::Draw ? node.graphic->Draw(*this, placement) : node.graphic->Prepare(*this, placement.density);
+    }
     if (node.masks) placement.clip = inView;
-    for (const auto& child : node.Children()) Visit(*child, placement);
+    for (const auto& child : node.Children()) Visit(*child, placement, pass);
 }
 
 void Painter::Prepare(const Node& node, Vec2 canvasDensity) {

@@ -59,7 +59,9 @@ private:
         bool flipped = false;
     };
 
-    void Visit(const Node& node, const Placement& parent);
+    enum class Pass { Prepare, Draw };
+
+    void Visit(const Node& node, const Placement& parent, Pass pass);
     void Prepare(const Node& node, Vec2 canvasDensity);
     void Submit(const Quad& quad);
 
@@ -67,4 +69,6 @@ private:
     TextureCache textures;
     std::vector<Quad> quads;
     Vec2 outputSize;
+    /// The scene's count of shown changes when the shown nodes were last prepared.
+    uint64_t preparedAt = UINT64_MAX;
 };

@@ -29,7 +29,9 @@ void Node::SetShown(bool shown) {
     shownItself = shown && !destroyed;
     const bool before = effectivelyShown;
     SpreadVisibility();
-    if (before != effectivelyShown && Scene::Instance().awake) RunHooks();
+    if (before == effectivelyShown) return;
+    ++Scene::Instance().shownChanges;
+    if (Scene::Instance().awake) RunHooks();
 }
 
 void Node::SpreadVisibility() {

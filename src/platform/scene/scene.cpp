@@ -86,6 +86,7 @@ void Scene::Build(int sceneIndex) {
     ahead.clear();
     root = MakeRoot("root");
     index = sceneIndex;
+    ++shownChanges;
     awake = false;
     builders.at(index)(*root);
     root->RunOwnHooks();

@@ -36,6 +36,9 @@ public:
     /// What was asked for since the last call.
     std::vector<Node*> TakeAhead() { return std::exchange(ahead, {}); }
 
+    /// Counts the changes of what is shown: each node that appears or goes, and each scene loaded.
+    uint64_t ShownChanges() const { return shownChanges; }
+
     /// Game time since the program started.
     Ticks Now() const { return scheduler.Now(); }
     /// How far the frame is from the last physics step to the next, from 0 to 1.
@@ -66,6 +69,7 @@ private:
     std::vector<Node*> ahead;
     std::optional<int> requested;
     int index = -1;
+    uint64_t shownChanges = 0;
     bool awake = true;
     std::unique_ptr<Node> kept;
     std::unique_ptr<Node> root;
