@@ -27,6 +27,33 @@ TEST(AudioTest, PlayersPlayPauseAndLoopOnChannelsOfTheirOwn) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST(AudioTest, TracksStreamBesideEffectsOneAtATime) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio audio(true);
+    ASSERT_TRUE(audio.HasDevice());
+    AudioPlayer music("tracks/main"), other("tracks/town"), effect("effects/cash");
+    music.loop = true;
+    music.SetVolume(0.5f);
+    music.Play();
+    effect.Play();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(music.IsPlaying());
+    music.Pause();
+    EXPECT_TRUE(Mix_PausedMusic());
+    music.Resume();
+    EXPECT_FALSE(Mix_PausedMusic());
+
+    other.Play();
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_TRUE(other.IsPlaying());
+    music.Stop();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    other.Stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
 TEST(AudioTest, NoSoundDeviceMeansSilence) {
     SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
     Audio audio(true);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -26,6 +27,7 @@ Audio::Audio(bool wanted) {
 
 Audio::~Audio() {
     effects.clear();
+    if (open) Mix_HaltMusic();
     if (open) Mix_CloseAudio();
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -41,6 +43,18 @@ int Audio::TakeChannel() {
     channelTaken[channel] = true;
     if (open && channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
     return channel;
+}
+
+bool Audio::Streams(const std::string& clip) {
+    std::error_code unreadable;
+    const auto bytes = std::filesystem::file_size(ClipPath(clip), unreadable);
+    return !unreadable && bytes > MAX_KEPT_BYTES;
+}
+
+std::shared_ptr<_Mix_Music> Audio::OpenTrack(const std::string& clip) {
+    Mix_Music* opened = open ? Mix_LoadMUS(ClipPath(clip).c_str()) : nullptr;
+    if (open && !opened) Log::Problem("missing sound " + clip);
+    return opened ? std::shared_ptr<_Mix_Music>(opened, Mix_FreeMusic) : nullptr;
 }
 
 std::shared_ptr<Mix_Chunk> Audio::Load(const std::string& clip) {
@@ -68,38 +82,56 @@ void AudioPlayer::SetClip(const std::string& name) {
     if (name == clip) return;
     Stop();
     clip = name;
-    samples = clip.empty() ? nullptr : Audio::Instance().Load(clip);
+    const bool streams = !clip.empty() && Audio::Streams(clip);
+    track = streams ? Audio::Instance().OpenTrack(clip) : nullptr;
+    samples = clip.empty() || streams ? nullptr : Audio::Instance().Load(clip);
+}
+
+bool AudioPlayer::IsStreaming() const {
+    return track && Audio::Instance().streaming == this;
 }
 
 void AudioPlayer::SetVolume(float newVolume) {
     volume = std::clamp(newVolume, 0.f, 1.f);
-    if (samples) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    if (samples) Mix_Volume(channel, level);
+    if (IsStreaming()) Mix_VolumeMusic(level);
 }
 
 void AudioPlayer::Play() {
     if (clip.empty()) return;
     state = State::Playing;
+    if (track) Audio::Instance().streaming = this;
     SetVolume(volume);
     if (samples) Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0);
+    if (track) Mix_PlayMusic(track.get(), loop ? -1 : 0);
 }
 
 void AudioPlayer::Stop() {
     state = State::Stopped;
     if (samples) Mix_HaltChannel(channel);
+    if (IsStreaming()) {
+        Mix_HaltMusic();
+        Audio::Instance().streaming = nullptr;
+    }
 }
 
 void AudioPlayer::Pause() {
     if (state != State::Playing) return;
     state = State::Paused;
     if (samples) Mix_Pause(channel);
+    if (IsStreaming()) Mix_PauseMusic();
 }
 
 void AudioPlayer::Resume() {
     if (state != State::Paused) return;
     state = State::Playing;
     if (samples) Mix_Resume(channel);
+    if (IsStreaming()) Mix_ResumeMusic();
 }
 
 bool AudioPlayer::IsPlaying() const {
-    return state == State::Playing && (!samples || Mix_Playing(channel));
+    if (state != State::Playing) return false;
+    if (track) return IsStreaming() && Mix_PlayingMusic();
+    return !samples || Mix_Playing(channel);
 }

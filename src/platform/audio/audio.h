@@ -8,6 +8,8 @@
 #include "platform/base/singleton.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+class AudioPlayer;
 
 /// The sound device. Without one, everything works as usual in silence.
 class Audio : public Singleton<Audio> {
@@ -23,15 +25,20 @@ private:
     friend class AudioPlayer;
 
     int TakeChannel();
+    /// Whether the clip is a track: too long to hold in memory, so it streams from its file.
+    static bool Streams(const std::string& clip);
     std::shared_ptr<Mix_Chunk> Load(const std::string& clip);
+    std::shared_ptr<_Mix_Music> OpenTrack(const std::string& clip);
 
     bool open = false;
     std::vector<bool> channelTaken;
     /// Short clips stay loaded; a track is held only by its player.
     std::map<std::string, std::shared_ptr<Mix_Chunk>> effects;
+    /// The device streams one track at a time: the last one played.
+    const AudioPlayer* streaming = nullptr;
 };
 
-/// Plays one clip at a time, on a channel of its own.
+/// Plays one clip at a time, on a channel of its own; a track streams, and one player's track stops another's.
 class AudioPlayer {
 public:
     explicit AudioPlayer(const std::string& clip = "");
@@ -59,9 +66,12 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    bool IsStreaming() const;
+
     int channel;
     std::string clip;
     std::shared_ptr<Mix_Chunk> samples;
+    std::shared_ptr<_Mix_Music> track;
     float volume = 1;
     State state = State::Stopped;
 };
