@@ -15,6 +15,7 @@
 #include "mainscreen/shop/shop_tab.h"
 #include "mainscreen/stage/kids.h"
 #include "mainscreen/stage/stage.h"
+#include "platform/scene/scene.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
 
@@ -41,6 +42,8 @@ SceneMain& BuildSceneMain(UIMgr& ui, Node& parent) {
     SceneMain_Item& shop = BuildShopTab(menuParent);
     screen.Tab(eMENU::item) = &shop;
     screen.quickItem = &BuildQuickItem(shop, node);
+    // Made at their first showing, a tab's pictures would hold that frame up for several.
+    for (const auto& tab : menuParent.Children()) Scene::Instance().RasteriseAhead(*tab);
 
     screen.mainMenu = &BuildMainPanel(screen, node);
     screen._titleBarSmall = &kit::TitleBar(node, "titleBarSmall", theme::MENU_TOP);

@@ -1,57 +1,150 @@
 #!/usr/bin/env bash
-# Prints the resident memory of one playtest process as it plays every contact sheet script in turn, each from a
-# fresh late game as the sheets play them, so that the town starts each script in the morning; then that of a late
-# game on the main screen after each of HOURS hours of its time, drawn once an hour, in the same process.
+# Plays a late game in the real window, 720 x 1280 on the software renderer under a virtual X display, clicking as a
+# player would: each tab of the main panel, each panel of the bottom bar, the town map at both ends and every building
+# on it; then HOURS hours of its time on the main screen, its clocks sped up. Prints the game's resident memory after
+# each, beside that of a bare SDL window of the same size on the same display, and the most of each.
 #   tools/speed/memory.sh [HOURS]   (BUILD names the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/setup/setup.sh
 source tools/late_game.sh
+install_packages xvfb xdotool libfaketime
 BUILD=${BUILD:-$PWD/build}
 HOURS=${1:-24}
+# How many times faster than real time the day is played; the game keeps pace with far more on this renderer.
+DAY_PACE=${DAY_PACE:-240}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+export DISPLAY=:59
+Xvfb "$DISPLAY" -screen 0 1440x1430x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$game" "$bare" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+game='' bare=''
+sleep 1
 
-# late_lines SCRIPT: the script's lines for a late game, leaving the game running.
-late_lines() {
-    late_game
-    awk '/^new:/ { next } { sub(/^late: /, ""); print } $1 == "quit" || $1 == "kill" { running = 0 }
-        $1 == "start" { running = 1 } END { if (!running) print "start" }' "$1"
+# The playtest tool's clocks start here; the real game's, set to the same, finds the late game as the tool does.
+START="2026-03-02 10:00:00"
+CLOCKS=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+
+# tree LINE...: every node shown once a fresh late game has played the lines, as the playtest tool prints it.
+tree() {
+    { late_game && echo start && echo "wait 1" && printf '%s\n' "$@" "wait 1" tree quit; } | "$BUILD/playtest"
 }
 
-# settle: waits for the game to carry out every line sent so far.
-settle() {
-    local line
-    echo "get introActive" >&"${PLAYTEST[1]}"
-    while read -r line <&"${PLAYTEST[0]}"; do [[ $line == introActive:* ]] && break; done
+# centre NAME: where, in the window, the middle of the shown node NAME lies in the tree on standard input.
+centre() {
+    awk -v name="$1" '$1 ~ "/" name "$" { gsub(/[][]/, ""); printf "%d %d\n", 360 + ($2 + $4) / 2, 640 - ($3 + $5) / 2; exit }'
 }
 
-# resident LABEL: prints the process's resident memory once every line sent so far is carried out.
-resident() {
-    settle
-    echo "$1: $(awk '/VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$playtest/status")"
+# under PARENT PREFIX: the names of the shown nodes right under PARENT that begin with PREFIX, in the tree on
+# standard input.
+under() { awk -v path="/$1/$2[A-Za-z]*$" '$1 ~ path { sub(/.*\//, "", $1); print $1 }'; }
+
+# resident PID: its resident memory in MB.
+resident() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+
+# note LABEL: prints both processes' resident memory.
+note() {
+    sleep 1.5
+    echo "$1: $(resident "$game") MB, floor $(resident "$bare") MB" | tee -a "$work/notes"
 }
 
-# afresh: quits the game and empties its data folder.
-afresh() {
-    echo quit >&"${PLAYTEST[1]}"
-    settle
-    rm -rf "${work:?}/data"
+# click X Y: a press of a tenth of a second at that point of the game's window.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.1 mouseup 1
+    sleep 1
 }
+back() { xdotool key Escape && sleep 0.7; }
 
-coproc PLAYTEST { cd "$work" && exec "$BUILD/playtest" --data-dir "$work/data"; }
-playtest=$PLAYTEST_PID
-for script in tools/screens/*.play; do
-    late_lines "$script" >&"${PLAYTEST[1]}"
-    resident "after $(basename "$script" .play)"
-    afresh
+# drag DX: drags the town map sideways by DX pixels, slowly enough that it does not fling, as `drag` in the plan.
+drag() {
+    local step
+    xdotool mousemove --window "$window" $((360 - $1 / 2)) 540 mousedown 1
+    for step in $(seq 10); do
+        xdotool mousemove --window "$window" $((360 - $1 / 2 + $1 * step / 10)) 540
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 1
+}
+PLAN_DRAG="drag %d 100 %d 100 0.5\nwait 0.5\n"
+plan_drags() { for _ in 1 2; do printf "$PLAN_DRAG" $((-$1 / 2)) $(($1 / 2)); done; }
+
+# The plan: where everything lies, from the playtest tool.
+tree >"$work/main"
+tabs=$(under mainMenu tab_ <"$work/main")
+panels=$(under bottomBar btn_ <"$work/main")
+mapfile -t to_left < <(plan_drags 680)
+mapfile -t to_right < <(plan_drags -680)
+tree "tap tab_town" >"$work/middle"
+tree "tap tab_town" "${to_left[@]}" >"$work/left"
+tree "tap tab_town" "${to_right[@]}" >"$work/right"
+tree "tap tab_town" "tap map_park" "wait 0.5" >"$work/door"
+tree "tap tab_town" "tap map_park" "wait 0.5" "tap enterMenu/btn_yes" "wait 0.5" >"$work/welcome"
+yes_button=$(centre enterMenu/box/btn_yes <"$work/door")
+skip_button=$(centre townCartoon/image_dialogArea/btn_skip <"$work/welcome")
+
+rm -rf "$work/data"
+late_game | "$BUILD/playtest" --data-dir "$work/data"
+SDL_RENDER_DRIVER=software "$BUILD/bare_window" 100000 &
+bare=$!
+xdotool search --sync --name "Bare window" windowmove 720 0
+echo "@$START" >"$work/clock"
+launched=$(date +%s)
+LD_PRELOAD=$CLOCKS FAKETIME_TIMESTAMP_FILE="$work/clock" FAKETIME_CACHE_DURATION=1 PELLWICK_MARK_SCENES=1 \
+    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$BUILD/pellwick" --data-dir "$work/data" 2>"$work/game.err" &
+game=$!
+until grep -qs "scene 1 drawn" "$work/game.err"; do sleep 0.1; done
+window=$(xdotool search --name Pellwick | head -1)
+xdotool windowmove "$window" 0 0
+note "main screen, just started"
+
+for tab in $tabs; do
+    [[ $tab == tab_town ]] && continue
+    click $(centre "$tab" <"$work/main")
+    note "$tab"
+    back
+done
+for panel in $panels; do
+    click $(centre "$panel" <"$work/main")
+    note "$panel"
+    back
 done
 
-{ late_game && echo start && echo "shot main.png"; } >&"${PLAYTEST[1]}"
-resident "main screen, just started"
+# visit VIEW: each building that lies nearest the middle of the map in this view, through its door and welcome.
+visit() {
+    local building nearest x y
+    for building in $(under main map_ <"$work/$1"); do
+        nearest=$(for view in left middle right; do
+            awk -v view=$view -v name="$building" '$1 ~ "/" name "$" {
+                x = ($2 + $4) / 2; print (x < 0 ? -x : x), view; exit }' "$work/$view"
+        done | sort -n | head -1 | cut -d' ' -f2)
+        read -r x y < <(centre "$building" <"$work/$1")
+        [[ $nearest == "$1" ]] && ((x > 0 && x < 720)) || continue
+        click "$x" "$y"
+        click $yes_button
+        click $skip_button
+        note "$building"
+        back
+    done
+}
+click $(centre tab_town <"$work/main")
+note "town map"
+visit middle
+drag 680 && drag 680
+note "town map, west end"
+visit left
+drag -680 && drag -680 && drag -680 && drag -680
+note "town map, east end"
+visit right
+back
+
+# The day: from what the game's clocks show now, or a second on, they go DAY_PACE times as fast.
+ahead=$(($(date +%s) - launched + 1))
+echo "@$(date -u -d "$START UTC + $ahead seconds" '+%F %T') x$DAY_PACE" >"$work/clock"
 for hour in $(seq "$HOURS"); do
-    printf 'wait 3600\nshot main.png\n' >&"${PLAYTEST[1]}"
-    resident "after $hour hours more"
+    sleep "$(awk -v pace="$DAY_PACE" 'BEGIN { print 3600 / pace }')"
+    note "after $hour hours more"
 done
-echo quit >&"${PLAYTEST[1]}"
-exec {PLAYTEST[1]}>&-
-wait "$playtest"
+awk '{ game = $(NF - 4) + 0; bare = $(NF - 1) + 0; if (game > most) most = game; if (bare > floor) floor = bare }
+    END { printf "most: %.1f MB, floor %.1f MB; ratio %.2f\n", most, floor, most / floor }' "$work/notes"

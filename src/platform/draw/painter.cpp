@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <ranges>
+
 #include "platform/scene/scene.h"
 
 namespace {
@@ -40,10 +42,7 @@ void Painter::Compose(Scene& scene) {
     for (const Node* node : scene.TakeAhead()) Prepare(*node, density);
     // What has just appeared, such as a whole new screen, would otherwise be rasterised one picture after another
     // while the frame waits: started together, it takes about as long as the largest of them.
-    if (std::exchange(preparedAt, scene.ShownChanges()) != scene.ShownChanges()) {
-        Visit(scene.Root(), canvas, Pass::Prepare);
-        Visit(scene.Kept(), canvas, Pass::Prepare);
-    }
+    for (const Node* node : scene.TakeAppeared()) Visit(*node, PlacementOfParent(*node, canvas), Pass::Prepare);
     quads.clear();
     Visit(scene.Root(), canvas, Pass::Draw);
     Visit(scene.Kept(), canvas, Pass::Draw);
@@ -67,12 +66,31 @@ void Painter::Visit(const Node& node, const Placement& parent, Pass pass) {
     for (const auto& child : node.Children()) Visit(*child, placement, pass);
 }
 
+Placement Painter::PlacementOfParent(const Node& node, const Placement& canvas) {
+    std::vector<const Node*> above;
+    for (const Node* step = node.Parent(); step; step = step->Parent()) above.push_back(step);
+    Placement placement = canvas;
+    for (const Node* step : std::views::reverse(above)) {
+        placement.toPixels = placement.toPixels * step->ToParent();
+        placement.density = placement.density * Vec2{std::abs(step->scale.x), std::abs(step->scale.y)};
+    }
+    return placement;
+}
+
 void Painter::Prepare(const Node& node, Vec2 canvasDensity) {
     Vec2 density = canvasDensity;
-    for (const Node* step = &node; step; step = step->Parent()) {
+    for (const Node* step = node.Parent(); step; step = step->Parent()) {
         density = density * Vec2{std::abs(step->scale.x), std::abs(step->scale.y)};
     }
+    PrepareWithin(node, density);
+}
+
+void Painter::PrepareWithin(const Node& node, Vec2 parentDensity) {
+    const Vec2 density = parentDensity * Vec2{std::abs(node.scale.x), std::abs(node.scale.y)};
     if (node.graphic) node.graphic->Prepare(*this, density);
+    for (const auto& child : node.Children()) {
+        if (child->IsShownItself()) PrepareWithin(*child, density);
+    }
 }
 
 void Painter::Blit(const Texture& texture, const Rect& part, const Rect& area, const Placement& placement,

@@ -62,13 +62,15 @@ private:
     enum class Pass { Prepare, Draw };
 
     void Visit(const Node& node, const Placement& parent, Pass pass);
+    /// Enough of it for preparing the node: where it lies and how dense, within the canvas's clip.
+    static Placement PlacementOfParent(const Node& node, const Placement& canvas);
     void Prepare(const Node& node, Vec2 canvasDensity);
+    /// The node and those beneath it that show with it.
+    void PrepareWithin(const Node& node, Vec2 parentDensity);
     void Submit(const Quad& quad);
 
     SDL_Renderer* renderer;
     TextureCache textures;
     std::vector<Quad> quads;
     Vec2 outputSize;
-    /// The scene's count of shown changes when the shown nodes were last prepared.
-    uint64_t preparedAt = UINT64_MAX;
 };

@@ -30,7 +30,7 @@ void Node::SetShown(bool shown) {
     const bool before = effectivelyShown;
     SpreadVisibility();
     if (before == effectivelyShown) return;
-    ++Scene::Instance().shownChanges;
+    if (effectivelyShown) Scene::Instance().Appear(*this);
     if (Scene::Instance().awake) RunHooks();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<Node> MakeRoot(std::string name) {
@@ -38,6 +40,12 @@ void Scene::EndFrame() {
     if (requested) Build(*std::exchange(requested, std::nullopt));
 }
 
+void Scene::Appear(Node& node) {
+    // Drawing takes them, so only a window that draws nothing for long, minimised, gathers this many.
+    constexpr size_t MOST_APPEARED = 256;
+    if (appeared.size() < MOST_APPEARED) appeared.push_back(&node);
+}
+
 void Scene::Enrol(Component& component) {
     if (!component.started) unstarted.push_back(&component);
     for (int phase = 0; phase < PHASE_COUNT; ++phase) {
@@ -74,6 +82,9 @@ void Scene::Run(Phase phase, void (Component::*step)()) {
 void Scene::RemoveDoomed() {
     // All are taken out of the tree before any is freed, since one may lie beneath another.
     std::vector<std::unique_ptr<Node>> removed;
+    std::erase_if(appeared, [this](const Node* node) {
+        return std::ranges::any_of(doomed, [node](const Node* gone) { return node->IsWithin(*gone); });
+    });
     for (Node* node : std::exchange(doomed, {})) {
         auto& siblings = node->parent->children;
         const auto entry = siblings.begin() + node->SiblingIndex();
@@ -86,9 +97,9 @@ void Scene::Build(int sceneIndex) {
     ahead.clear();
     root = MakeRoot("root");
     index = sceneIndex;
-    ++shownChanges;
     awake = false;
     builders.at(index)(*root);
+    appeared = {root.get()};
     root->RunOwnHooks();
     awake = true;
     root->RunHooks();

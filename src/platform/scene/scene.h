@@ -30,14 +30,16 @@ public:
     /// What hangs here survives scene loads, and lies above the scene.
     Node& Kept() { return *kept; }
 
-    /// Has the painter rasterise the node's picture in the background before it is first shown: for one so big that
-    /// doing it then would hold up that frame. The node belongs to the scene now loaded.
+    /// Has the painter rasterise the pictures of the node, and of the nodes beneath it that show with it, in the
+    /// background before it is first shown: for those that doing then would hold up that frame. The node belongs to
+    /// the scene now loaded.
     void RasteriseAhead(Node& node) { ahead.push_back(&node); }
     /// What was asked for since the last call.
     std::vector<Node*> TakeAhead() { return std::exchange(ahead, {}); }
 
-    /// Counts the changes of what is shown: each node that appears or goes, and each scene loaded.
-    uint64_t ShownChanges() const { return shownChanges; }
+    /// The nodes that have come into sight since the last call, a new scene's root among them, for the painter to
+    /// make their pictures side by side. Removing a node takes it off.
+    std::vector<Node*> TakeAppeared() { return std::exchange(appeared, {}); }
 
     /// Game time since the program started.
     Ticks Now() const { return scheduler.Now(); }
@@ -53,6 +55,7 @@ private:
     friend class Component;
     friend class Node;
 
+    void Appear(Node& node);
     void Enrol(Component& component);
     void Withdraw(Component& component);
     void RunFirstFrames();
@@ -67,9 +70,9 @@ private:
     std::vector<Component*> unstarted;
     std::vector<Node*> doomed;
     std::vector<Node*> ahead;
+    std::vector<Node*> appeared;
     std::optional<int> requested;
     int index = -1;
-    uint64_t shownChanges = 0;
     bool awake = true;
     std::unique_ptr<Node> kept;
     std::unique_ptr<Node> root;

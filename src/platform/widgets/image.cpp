@@ -40,26 +40,30 @@ Rect Image::Area(const Svg& svg) const {
 
 void Image::Prepare(Painter& painter, Vec2 density) {
     const Svg* svg = sprite.Load();
-    if (!svg || fit == Fit::NineSlice) return;
+    if (!svg) return;
     const TextureKey key = Key(Area(*svg).Size(), density);
     // Sprites keep their pictures for the whole run, unchanged once loaded.
-    painter.Textures().Prepare(key, [svg, key] { return svg->Rasterise(key.width, key.height); });
+    painter.Textures().Prepare(key, [svg, key, color = color] { return Rasterise(*svg, key, color); });
 }
 
 TextureKey Image::Key(Vec2 size, Vec2 density) const {
-    return {TextureKey::Kind::Picture, sprite.Id(), Pixels(size.x * density.x), Pixels(size.y * density.y)};
+    TextureKey key{TextureKey::Kind::Picture, sprite.Id(), Pixels(size.x * density.x), Pixels(size.y * density.y)};
+    if (fit == Fit::NineSlice) {
+        key.variant = Pixels(cornerSize * density.x);
+        key.color = color.Argb();
+    }
+    return key;
+}
+
+Bitmap Image::Rasterise(const Svg& svg, const TextureKey& key, Color color) {
+    if (!key.variant) return svg.Rasterise(key.width, key.height);
+    // Slicing and colouring once makes every later frame a plain copy, which the software renderer is good at.
+    Bitmap source = svg.Rasterise(3 * key.variant, 3 * key.variant);
+    source.Multiply(color);
+    return source.NineSliced(key.width, key.height);
 }
 
 const Texture& Image::Raster(Painter& painter, const Svg& svg, Vec2 size, Vec2 density) const {
-    TextureKey key = Key(size, density);
-    if (fit != Fit::NineSlice) return painter.Textures().Get(key, [&] { return svg.Rasterise(key.width, key.height); });
-
-    // Slicing and colouring once makes every later frame a plain copy, which the software renderer is good at.
-    key.variant = Pixels(cornerSize * density.x);
-    key.color = color.Argb();
-    return painter.Textures().Get(key, [&] {
-        Bitmap source = svg.Rasterise(3 * key.variant, 3 * key.variant);
-        source.Multiply(color);
-        return source.NineSliced(key.width, key.height);
-    });
+    const TextureKey key = Key(size, density);
+    return painter.Textures().Get(key, [&] { return Rasterise(svg, key, color); });
 }

@@ -35,7 +35,9 @@ public:
 
 private:
     Rect Area(const Svg& svg) const;
+    /// A nine-sliced picture's key has its corner's size as the variant, and its colour.
     TextureKey Key(Vec2 size, Vec2 density) const;
+    static Bitmap Rasterise(const Svg& svg, const TextureKey& key, Color color);
     const Texture& Raster(Painter& painter, const Svg& svg, Vec2 size, Vec2 density) const;
 };
 
