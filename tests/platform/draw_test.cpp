@@ -92,6 +92,24 @@ TEST_F(DrawTest, APictureRasterisedAheadIsTheOneDrawnWhenItFirstShows) {
     EXPECT_EQ(player.Screen().GetPainter().Textures().RasterisedCount(), 1);
 }
 
+TEST_F(DrawTest, AScreenRasterisedAheadHasEveryPictureThatShowsWithItReadyAndNoOther) {
+    Node& screen = kit::Group(Root(), "screen", {.size = CANVAS, .shown = false});
+    screen.scale = {2, 2};
+    kit::Picture(screen, "can", {.at = {-100, 0}, .size = {100, 100}, .art = "ui/icons#can"});
+    AddBox(screen, {100, 0}, {100, 50});
+    kit::Picture(screen, "later", {.size = {50, 50}, .art = "ui/icons#cash", .shown = false});
+    Scene::Instance().RasteriseAhead(screen);
+    At(0, 0);
+    TextureCache& textures = player.Screen().GetPainter().Textures();
+    textures.AwaitAhead();
+    EXPECT_EQ(textures.RasterisedCount(), 2) << "the can and the box, but not what shows later";
+
+    screen.Show();
+    EXPECT_EQ(At(-200 + 30, -50), CORAL);
+    EXPECT_EQ(At(200, 0), RED);
+    EXPECT_EQ(textures.RasterisedCount(), 2);
+}
+
 TEST_F(DrawTest, PicturesTakeTheRealPixelSizeAndTheCacheKeepsToItsBudget) {
     constexpr size_t BUDGET = 1 << 20;
     Offscreen screen({2000, 2560}, BUDGET);
