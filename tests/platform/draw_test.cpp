@@ -99,8 +99,11 @@ TEST_F(DrawTest, AScreenRasterisedAheadHasEveryPictureThatShowsWithItReadyAndNoO
     AddBox(screen, {100, 0}, {100, 50});
     kit::Picture(screen, "later", {.size = {50, 50}, .art = "ui/icons#cash", .shown = false});
     Scene::Instance().RasteriseAhead(screen);
-    At(0, 0);
     TextureCache& textures = player.Screen().GetPainter().Textures();
+    At(0, 0);
+    textures.AwaitAhead();
+    EXPECT_EQ(textures.RasterisedCount(), 0) << "the scene's first drawing has enough to do";
+    At(0, 0);
     textures.AwaitAhead();
     EXPECT_EQ(textures.RasterisedCount(), 2) << "the can and the box, but not what shows later";
 

@@ -95,6 +95,7 @@ void Scene::RemoveDoomed() {
 
 void Scene::Build(int sceneIndex) {
     ahead.clear();
+    drawn = false;
     root = MakeRoot("root");
     index = sceneIndex;
     awake = false;

@@ -34,8 +34,10 @@ public:
     /// background before it is first shown: for those that doing then would hold up that frame. The node belongs to
     /// the scene now loaded.
     void RasteriseAhead(Node& node) { ahead.push_back(&node); }
-    /// What was asked for since the last call.
-    std::vector<Node*> TakeAhead() { return std::exchange(ahead, {}); }
+    /// What was asked for since the last call; nothing at the scene's first drawing, which has enough to do.
+    std::vector<Node*> TakeAhead() {
+        return std::exchange(drawn, true) ? std::exchange(ahead, {}) : std::vector<Node*>{};
+    }
 
     /// The nodes that have come into sight since the last call, a new scene's root among them, for the painter to
     /// make their pictures side by side. Removing a node takes it off.
@@ -74,6 +76,8 @@ private:
     std::optional<int> requested;
     int index = -1;
     bool awake = true;
+    /// Whether the painter has drawn this scene.
+    bool drawn = false;
     std::unique_ptr<Node> kept;
     std::unique_ptr<Node> root;
 };
