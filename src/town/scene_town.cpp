@@ -12,6 +12,7 @@
 #include "platform/analytics/analytics.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/scroll_view.h"
@@ -248,6 +249,8 @@ void SceneTown::OnClickBuilding(eTOWN_MENU menu) {
     }
     if (menu == donate && !data.town.dataDonate.buyFood) return UnlockDonate();
     if (menu == house) return ChangeMenu(house);
+    // While the player reads the door, the building's pictures are made.
+    if (TownPanel* panel = Panel(menu)) Scene::Instance().RasteriseAhead(panel->GetNode());
     EnterMenu::Instance().Open(menu);
 }
 

@@ -108,6 +108,30 @@ void Opening(benchmark::State& state, const Screen& screen) {
     }
 }
 
+/// The buildings with a door, by their places on the map.
+constexpr const char* BUILDINGS[] = {
+    "map_todayAcademy", "map_airport", "map_Aquarium",    "map_bank",    "map_cafe",  "map_superMarket",
+    "map_fortune",      "map_farm",    "map_hospital",    "map_library", "map_mall",  "map_School",
+    "map_CarShowroom",  "map_theater", "map_martialGym",  "map_park",    "map_River", "map_ParkingLot",
+    "map_pcCafe",       "map_Ssah",    "map_todayLottery"};
+
+/// From the tap on the door's yes to the frame that shows the building, in a game just started, the door shown for
+/// the player's first look.
+void OpeningBuilding(benchmark::State& state, const std::string& building) {
+    for (auto _ : state) {
+        Player player;
+        StartWithMoney(player);
+        Play(player, {TOWN, ("tap " + building).c_str()});
+        LookFirst(player);
+        const Vec2 button = Reach(ShownNode("enterMenu/btn_yes")).value();
+        state.SetIterationTime(MillisecondsOf([&] {
+                                   player.Touch(button);
+                                   player.Screen().Draw(Scene::Instance());
+                               }) /
+                               1000);
+    }
+}
+
 const bool REGISTERED = [] {
     for (const Screen& screen : SCREENS) {
         const std::string name = screen.name;
@@ -123,6 +147,12 @@ const bool REGISTERED = [] {
                 ->UseManualTime()
                 ->Iterations(5);
         }
+    }
+    for (const std::string building : BUILDINGS) {
+        benchmark::RegisterBenchmark(("OpeningThe" + building.substr(4)).c_str(), OpeningBuilding, building)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
     }
     return true;
 }();
