@@ -92,20 +92,30 @@ void LookFirst(Player& player) {
     }
 }
 
-/// From the tap that opens the screen to the frame that shows it, in a game just started; the screen's pictures are
-/// rasterised then for the first time, but for those rasterised ahead. Only the screens opened with one tap.
-void Opening(benchmark::State& state, const Screen& screen) {
+/// Times, in a game just started with `lines` played and the player's first look taken, the tap on `button` and the
+/// frame that shows what it opens; its pictures are rasterised then for the first time, but for those rasterised
+/// ahead. Reports the median too, since one slow opening among few moves the mean.
+void TimeOpening(benchmark::State& state, const std::vector<const char*>& lines, std::string_view button) {
+    std::vector<double> times;
     for (auto _ : state) {
         Player player;
         StartWithMoney(player);
+        Play(player, lines);
         LookFirst(player);
-        const Vec2 button = Reach(ShownNode(std::string_view(screen.way.front()).substr(4))).value();
-        state.SetIterationTime(MillisecondsOf([&] {
-                                   player.Touch(button);
-                                   player.Screen().Draw(Scene::Instance());
-                               }) /
-                               1000);
+        const Vec2 point = Reach(ShownNode(button)).value();
+        times.push_back(MillisecondsOf([&] {
+            player.Touch(point);
+            player.Screen().Draw(Scene::Instance());
+        }));
+        state.SetIterationTime(times.back() / 1000);
     }
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+}
+
+/// From the tap that opens the screen to the frame that shows it. Only the screens opened with one tap.
+void Opening(benchmark::State& state, const Screen& screen) {
+    TimeOpening(state, {}, std::string_view(screen.way.front()).substr(4));
 }
 
 /// The buildings with a door, by their places on the map.
@@ -115,21 +125,10 @@ constexpr const char* BUILDINGS[] = {
     "map_CarShowroom",  "map_theater", "map_martialGym",  "map_park",    "map_River", "map_ParkingLot",
     "map_pcCafe",       "map_Ssah",    "map_todayLottery"};
 
-/// From the tap on the door's yes to the frame that shows the building, in a game just started, the door shown for
-/// the player's first look.
+/// From the tap on the door's yes to the frame that shows the building, the door shown for the player's first look.
 void OpeningBuilding(benchmark::State& state, const std::string& building) {
-    for (auto _ : state) {
-        Player player;
-        StartWithMoney(player);
-        Play(player, {TOWN, ("tap " + building).c_str()});
-        LookFirst(player);
-        const Vec2 button = Reach(ShownNode("enterMenu/btn_yes")).value();
-        state.SetIterationTime(MillisecondsOf([&] {
-                                   player.Touch(button);
-                                   player.Screen().Draw(Scene::Instance());
-                               }) /
-                               1000);
-    }
+    const std::string tap = "tap " + building;
+    TimeOpening(state, {TOWN, tap.c_str()}, "enterMenu/btn_yes");
 }
 
 const bool REGISTERED = [] {
