@@ -86,7 +86,7 @@ skip_button=$(centre townCartoon/image_dialogArea/btn_skip <"$work/welcome")
 
 rm -rf "$work/data"
 late_game | "$BUILD/playtest" --data-dir "$work/data"
-SDL_RENDER_DRIVER=software "$BUILD/bare_window" 100000 &
+SDL_RENDER_DRIVER=software "$BUILD/bare_window" 100000 2>/dev/null &
 bare=$!
 xdotool search --sync --name "Bare window" windowmove 720 0
 echo "@$START" >"$work/clock"
