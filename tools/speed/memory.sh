@@ -53,6 +53,12 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.1 mouseup 1
     sleep 1
 }
+# tap NAME PLAN: clicks the middle of the node NAME, where the plan's tree of that name has it.
+tap() {
+    local x y
+    read -r x y < <(centre "$1" <"$work/$2")
+    click "$x" "$y"
+}
 back() { xdotool key Escape && sleep 0.7; }
 
 # drag DX: drags the town map sideways by DX pixels, slowly enough that it does not fling, as `drag` in the plan.
@@ -67,8 +73,8 @@ drag() {
     xdotool mouseup 1
     sleep 1
 }
-PLAN_DRAG="drag %d 100 %d 100 0.5\nwait 0.5\n"
-plan_drags() { for _ in 1 2; do printf "$PLAN_DRAG" $((-$1 / 2)) $(($1 / 2)); done; }
+# plan_drags DX: the playtest lines for two such drags, which bring the map to one end.
+plan_drags() { for _ in 1 2; do printf 'drag %d 100 %d 100 0.5\nwait 0.5\n' $((-$1 / 2)) $(($1 / 2)); done; }
 
 # The plan: where everything lies, from the playtest tool.
 tree >"$work/main"
@@ -81,8 +87,6 @@ tree "tap tab_town" "${to_left[@]}" >"$work/left"
 tree "tap tab_town" "${to_right[@]}" >"$work/right"
 tree "tap tab_town" "tap map_park" "wait 0.5" >"$work/door"
 tree "tap tab_town" "tap map_park" "wait 0.5" "tap enterMenu/btn_yes" "wait 0.5" >"$work/welcome"
-yes_button=$(centre enterMenu/box/btn_yes <"$work/door")
-skip_button=$(centre townCartoon/image_dialogArea/btn_skip <"$work/welcome")
 
 rm -rf "$work/data"
 late_game | "$BUILD/playtest" --data-dir "$work/data"
@@ -101,12 +105,12 @@ note "main screen, just started"
 
 for tab in $tabs; do
     [[ $tab == tab_town ]] && continue
-    click $(centre "$tab" <"$work/main")
+    tap "$tab" main
     note "$tab"
     back
 done
 for panel in $panels; do
-    click $(centre "$panel" <"$work/main")
+    tap "$panel" main
     note "$panel"
     back
 done
@@ -122,13 +126,13 @@ visit() {
         read -r x y < <(centre "$building" <"$work/$1")
         [[ $nearest == "$1" ]] && ((x > 0 && x < 720)) || continue
         click "$x" "$y"
-        click $yes_button
-        click $skip_button
+        tap enterMenu/box/btn_yes door
+        tap townCartoon/image_dialogArea/btn_skip welcome
         note "$building"
         back
     done
 }
-click $(centre tab_town <"$work/main")
+tap tab_town main
 note "town map"
 visit middle
 drag 680 && drag 680
