@@ -23,7 +23,7 @@ sleep 1
 
 # The playtest tool's clocks start here; the real game's, set to the same, finds the late game as the tool does.
 START="2026-03-02 10:00:00"
-CLOCKS=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+CLOCKS=$(dpkg -L libfaketime | grep -m1 "/libfaketimeMT.so")
 
 # tree LINE...: every node shown once a fresh late game has played the lines, as the playtest tool prints it.
 tree() {
