@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/scene/scene.h"
 
@@ -69,8 +69,9 @@ void Painter::Visit(const Node& node, const Placement& parent, Pass pass) {
 Placement Painter::PlacementOfParent(const Node& node, const Placement& canvas) {
     std::vector<const Node*> above;
     for (const Node* step = node.Parent(); step; step = step->Parent()) above.push_back(step);
+    std::reverse(above.begin(), above.end());
     Placement placement = canvas;
-    for (const Node* step : std::views::reverse(above)) {
+    for (const Node* step : above) {
         placement.toPixels = placement.toPixels * step->ToParent();
         placement.density = placement.density * Vec2{std::abs(step->scale.x), std::abs(step->scale.y)};
     }
