@@ -215,13 +215,32 @@ void SceneTown::ShowDonatePicture() {
         Town().dataDonate.buyFood ? PictureOf(donate) : Sprite(DONATE_SHUT_SPRITE);
 }
 
-void SceneTown::ShowTownEnterEvent(eTOWN_MENU menu) {
+void SceneTown::DrawWelcome(eTOWN_MENU menu) {
     using enum eTOWN_MENU;
-    TownCartoon& viewer = *CartoonMgr::Instance().townCartoon;
-    const bool hasEvents = menu != farm && menu != River && menu != School && menu != Aquarium;
+    // The buildings with entry stories are those whose numbers are the stories' kinds.
+    const bool hasEvents = menu >= todayAcademy && menu <= library;
     const int stories = hasEvents ? CartoonMgr::Instance().CartoonCount(eCARTOON(menu)) : 0;
-    if (stories == 0 || Random::Range(0, 100) >= 50) return viewer.CallTownShowMenu();
-    viewer.ShowCartoon(menu, Random::Range(0, stories));
+    welcome = {menu, std::nullopt};
+    if (stories > 0 && Random::Range(0, 100) < 50) welcome->story = Random::Range(0, stories);
+}
+
+void SceneTown::PrepareWelcome(eTOWN_MENU menu) {
+    TownPanel* panel = Panel(menu);
+    if (!panel) return;
+    Scene::Instance().RasteriseAhead(panel->GetNode());
+    const std::optional<int> story = welcome->story;
+    const std::optional<Page> page =
+        story ? CartoonMgr::Instance().Cartoon(eCARTOON(menu), *story).pageList.at(0) : panel->OpeningPage();
+    if (page) CartoonMgr::Instance().townCartoon->MakeReady(*page);
+}
+
+void SceneTown::ShowTownEnterEvent(eTOWN_MENU menu) {
+    // A building entered without its door draws its welcome now.
+    if (!welcome || welcome->menu != menu) DrawWelcome(menu);
+    const std::optional<int> story = std::exchange(welcome, std::nullopt)->story;
+    TownCartoon& viewer = *CartoonMgr::Instance().townCartoon;
+    if (!story) return viewer.CallTownShowMenu();
+    viewer.ShowCartoon(menu, *story);
 }
 
 void SceneTown::CheckSleep() {
@@ -249,8 +268,9 @@ void SceneTown::OnClickBuilding(eTOWN_MENU menu) {
     }
     if (menu == donate && !data.town.dataDonate.buyFood) return UnlockDonate();
     if (menu == house) return ChangeMenu(house);
-    // While the player reads the door, the building's pictures are made.
-    if (TownPanel* panel = Panel(menu)) Scene::Instance().RasteriseAhead(panel->GetNode());
+    // While the player reads the door, its welcome is chosen and the pictures of what it leads to are made.
+    DrawWelcome(menu);
+    PrepareWelcome(menu);
     EnterMenu::Instance().Open(menu);
 }
 

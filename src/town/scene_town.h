@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/base/singleton.h"
 #include "town/town_menu.h"
@@ -75,12 +76,23 @@ public:
     void OnHide() override;
 
 private:
+    /// The entry story drawn for a building at its door, shown if the player goes in.
+    struct Welcome {
+        eTOWN_MENU menu;
+        /// Its number, or none.
+        std::optional<int> story;
+    };
+
     template <class Step>
     void ForEachPanel(Step step);
     void SetChangeMain();
     void SetChangeMenu(eTOWN_MENU menu, bool scrollActive);
     void EnterBuilding(eTOWN_MENU menu);
     void AddTownTime();
+    /// Whether the building's entry story shows, and which.
+    void DrawWelcome(eTOWN_MENU menu);
+    /// Has the pictures made of the building and of the page it opens on, its story's or its own.
+    void PrepareWelcome(eTOWN_MENU menu);
     void ShowTownEnterEvent(eTOWN_MENU menu);
     void UnlockDonate();
     void OnClickNextDay();
@@ -89,6 +101,8 @@ private:
     void TintBuilding(eTOWN_MENU menu);
     /// The donation hall stands shut on the map until it has been opened.
     void ShowDonatePicture();
+
+    std::optional<Welcome> welcome;
 };
 
 SceneTown& BuildSceneTown(Node& parent, Node& overlays);

@@ -1,6 +1,7 @@
 #include "collections/cartoons/town_cartoon.h"
 
 #include "platform/lang/languages.h"
+#include "platform/scene/scene.h"
 #include "town/scene_town.h"
 #include "town/town_panel.h"
 
@@ -31,6 +32,11 @@ void TownCartoon::SetCartoonToTown(const Page& page) {
     image_characterRight->GetNode().SetShown(!page.isLeft);
     txt_characterName->Set(Tr(page.characterName));
     txt_dialog->Set(Tr(page.dialog));
+}
+
+void TownCartoon::MakeReady(const Page& page) {
+    SetCartoonToTown(page);
+    Scene::Instance().RasteriseAhead(GetNode());
 }
 
 void TownCartoon::GoNextPage() {

@@ -24,6 +24,8 @@ public:
     void CallTownShowMenu();
     /// One page, leaving the buttons as they are.
     void SetCartoonToTown(const Page& page);
+    /// Sets up the page that the viewer, hidden now, shows first, so that its pictures are made before then.
+    void MakeReady(const Page& page);
 
     void OnCreate() override;
 

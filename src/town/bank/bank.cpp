@@ -92,13 +92,15 @@ void SceneTown_Bank::SetActiveButton(bool active) {
     btn_maxAdd->GetNode().SetShown(active);
 }
 
+std::optional<Page> SceneTown_Bank::OpeningPage() const {
+    return CartoonMgr::Instance().Cartoon(eCARTOON::townEnter, static_cast<int>(eTOWN_MENU::bank)).pageList[0];
+}
+
 void SceneTown_Bank::SetCartoon() {
     if (state != 0) return;
-    const Page& page =
-        CartoonMgr::Instance().Cartoon(eCARTOON::townEnter, static_cast<int>(eTOWN_MENU::bank)).pageList[0];
     SetActiveButton(true);
     state = 1;
-    CartoonMgr::Instance().townCartoon->SetCartoonToTown(page);
+    CartoonMgr::Instance().townCartoon->SetCartoonToTown(*OpeningPage());
 }
 
 void SceneTown_Bank::AddTotalDepositToButton(int index) {

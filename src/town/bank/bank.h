@@ -55,6 +55,7 @@ public:
     void SetText() override;
     void SetButton() override;
     void ShowMenu() override;
+    std::optional<Page> OpeningPage() const override;
 
     void OnShow() override;
 

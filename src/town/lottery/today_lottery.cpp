@@ -17,6 +17,8 @@
 namespace {
 
 constexpr const char* LOTTERY_SPRITE = "town/lucky_can#can";
+/// The keeper's line as the player comes in.
+constexpr const char* GREETING = "LuckyCanDialog";
 /// How long the can shakes before its lid comes off and the prize is told.
 constexpr Ticks OPENING = 1300ms;
 /// This rank and the better ones get the party popper.
@@ -92,12 +94,16 @@ void SceneTown_TodayLottery::ShowMenu() {
     }
 }
 
+std::optional<Page> SceneTown_TodayLottery::OpeningPage() const {
+    return SpokenPage(eTOWN_MENU::todayLottery, GREETING);
+}
+
 void SceneTown_TodayLottery::SetCartoon() {
     HideControls();
     const char* line = "NothingToDo";
     switch (curState) {
         case State::enter:
-            line = "LuckyCanDialog";
+            line = GREETING;
             curState = State::getItem;
             break;
         case State::getItem:

@@ -51,6 +51,7 @@ public:
 
     void SetButton() override;
     void ShowMenu() override;
+    std::optional<Page> OpeningPage() const override;
     /// The reward of the instant can's ad.
     void finishedAdsLottery();
 

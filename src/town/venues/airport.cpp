@@ -47,7 +47,7 @@ void SceneTown_Airport::SetCartoon() {
             pageIndex = 0;
             btn_travel->GetNode().Show();
             curState = doing;
-            return ShowPage("AirportDialog0");
+            return ShowPage(greeting);
         case doing: return ShowLeg(pageIndex++);
         case getItem: return TakePicture();
         default: photo->Show(); return ShowPage("NothingToDo");

@@ -18,7 +18,7 @@ public:
     Image* image_travel = nullptr;
     Node* viewfinder = nullptr;
 
-    SceneTown_Airport() : Venue(eTOWN_MENU::airport) {}
+    SceneTown_Airport() : Venue(eTOWN_MENU::airport, "AirportDialog0") {}
     void Init() override;
     void SetButton() override;
 

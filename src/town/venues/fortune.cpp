@@ -29,7 +29,7 @@ void SceneTown_Fortune::SetCartoon() {
     if (state == 1) return ShowPage("FortuneDialog1");
     btn_purchaseFortune->GetNode().Show();
     btn_choiceMenu->GetNode().Show();
-    ShowPage("FortuneDialog0");
+    ShowPage(greeting);
 }
 
 void SceneTown_Fortune::Answer(double price, std::string_view title, std::string_view stem, int count) {

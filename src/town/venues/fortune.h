@@ -20,7 +20,7 @@ public:
     Text* txt_title = nullptr;
     Text* txt_dialog = nullptr;
 
-    SceneTown_Fortune() : Venue(eTOWN_MENU::fortune) {}
+    SceneTown_Fortune() : Venue(eTOWN_MENU::fortune, "FortuneDialog0") {}
     void Init() override;
     void SetButton() override;
     void OnShow() override;

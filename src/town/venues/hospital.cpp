@@ -30,7 +30,7 @@ void SceneTown_Hospital::SetCartoon() {
             pageIndex = 0;
             for (Button* button : btn_hospitalArr) button->GetNode().Show();
             curState = doing;
-            return ShowPage("HospitalDialog");
+            return ShowPage(greeting);
         case doing: return SetScriptPage();
         case getItem: return ShowItemStep();
         default: return ShowPage("NothingToDo");

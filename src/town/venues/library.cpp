@@ -17,7 +17,7 @@ void SceneTown_Library::SetCartoon() {
         case enter:
             btn_readBook->GetNode().Show();
             curState = doing;
-            return ShowPage("LibraryDialog0");
+            return ShowPage(greeting);
         case doing:
             image_library->Show();
             btn_goNextPage->GetNode().Show();

@@ -83,7 +83,7 @@ void SceneTown_MartialGym::SetCartoon() {
             characterAnim->SetInt("pose", 0);
             SetActiveButtonForEnter();
             currentState = 1;
-            return ShowPage("TaekwondoDialog");
+            return ShowPage(greeting);
         case 1:
             currentState = 2;
             ShowPose();

@@ -36,7 +36,7 @@ public:
     Text* txt_remainNum = nullptr;
     MartialTest* martialTest = nullptr;
 
-    SceneTown_MartialGym() : Venue(eTOWN_MENU::martialGym) {}
+    SceneTown_MartialGym() : Venue(eTOWN_MENU::martialGym, "TaekwondoDialog") {}
     void Init() override;
     void SetText() override;
     void SetButton() override;

@@ -35,7 +35,7 @@ void SceneTown_Park::SetCartoon() {
             btn_doExercise->GetNode().Show();
             btn_startRunning->GetNode().Show();
             curState = doing;
-            return ShowPage("ParkDialog0");
+            return ShowPage(greeting);
         case doing:
             btn_goNextPage->GetNode().Show();
             curState = AfterScript();

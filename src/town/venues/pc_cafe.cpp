@@ -23,7 +23,7 @@ void SceneTown_PcCafe::SetCartoon() {
     if (curState != eTOWN_STATE::enter) return ShowPage("PcCafeDialog1");
     curState = eTOWN_STATE::done;
     for (const Seat& seat : seats) seat.button->GetNode().Show();
-    ShowPage("PcCafeDialog0");
+    ShowPage(greeting);
 }
 
 void SceneTown_PcCafe::StopAllGame() {

@@ -17,7 +17,7 @@ public:
     };
     std::vector<Seat> seats;
 
-    SceneTown_PcCafe() : Venue(eTOWN_MENU::pcCafe) {}
+    SceneTown_PcCafe() : Venue(eTOWN_MENU::pcCafe, "PcCafeDialog0") {}
     void SetButton() override;
     void OnHide() override;
 

@@ -17,7 +17,7 @@ public:
     /// Rice roll, noodles and fish cake bar.
     std::array<Button*, 3> btn_buyFoodArr{};
 
-    SceneTown_SuperMarket() : Venue(eTOWN_MENU::superMarket) {}
+    SceneTown_SuperMarket() : Venue(eTOWN_MENU::superMarket, "ConvenienceDialog") {}
     void Init() override;
     void SetButton() override;
 
@@ -37,7 +37,7 @@ public:
 
     std::array<Button*, 3> btn_hospitalArr{};
 
-    SceneTown_Hospital() : Venue(eTOWN_MENU::hospital) {}
+    SceneTown_Hospital() : Venue(eTOWN_MENU::hospital, "HospitalDialog") {}
     void Init() override;
     void SetButton() override;
 
@@ -61,7 +61,7 @@ public:
     Image* image_theater = nullptr;
     Text* txt_theater = nullptr;
 
-    SceneTown_Theater() : Venue(eTOWN_MENU::theater) {}
+    SceneTown_Theater() : Venue(eTOWN_MENU::theater, "TheaterDialog0") {}
     void Init() override;
     void SetButton() override;
     /// The ad's reward: the visit ends, and the mana comes when its popup closes.
@@ -87,7 +87,7 @@ public:
     Text* txt_page1 = nullptr;
     Text* txt_page2 = nullptr;
 
-    SceneTown_Library() : Venue(eTOWN_MENU::library) {}
+    SceneTown_Library() : Venue(eTOWN_MENU::library, "LibraryDialog0") {}
     void SetButton() override;
 
 private:
@@ -104,7 +104,7 @@ public:
     Button* btn_startRunning = nullptr;
     RunningGame* runningGame = nullptr;
 
-    SceneTown_Park() : Venue(eTOWN_MENU::park) {}
+    SceneTown_Park() : Venue(eTOWN_MENU::park, "ParkDialog0") {}
     void Init() override;
     void SetButton() override;
     /// A run in progress stops before the map returns.

@@ -28,7 +28,7 @@ void SceneTown_SuperMarket::SetCartoon() {
             for (Button* button : btn_buyFoodArr) button->GetNode().Show();
             itemDrawn = Roll(ITEM_ODDS);
             curState = doing;
-            return ShowPage("ConvenienceDialog");
+            return ShowPage(greeting);
         // The item comes with the food, whose own line follows it.
         case getItem: return ShowItemStep(doing);
         case doing:

@@ -46,7 +46,7 @@ void SceneTown_Theater::SetCartoon() {
             btn_showMovie->GetNode().Show();
             btn_showAds->GetNode().Show();
             curState = doing;
-            return ShowPage("TheaterDialog0");
+            return ShowPage(greeting);
         case doing: return SetScriptPage();
         case getItem: return ShowItemStep();
         default: return ShowPage("NothingToDo");

@@ -24,6 +24,12 @@ void Venue::ShowMenu() {
     SetCartoon();
 }
 
+std::optional<Page> Venue::OpeningPage() const {
+    if (greeting.empty())
+        return CartoonMgr::Instance().Cartoon(eCARTOON::townEnter, static_cast<int>(menu)).pageList.at(0);
+    return SpokenPage(menu, greeting);
+}
+
 void Venue::SetActiveFalseContents() {
     for (Node* node : contents) node->Hide();
 }

@@ -25,10 +25,13 @@ public:
     /// Hidden whenever a step begins, and when the building opens.
     std::vector<Node*> contents;
 
-    explicit Venue(eTOWN_MENU menu) : menu(menu) {}
+    /// `greeting` is the line that the visit opens with; without one it opens on the building's page as the file has
+    /// it.
+    explicit Venue(eTOWN_MENU menu, std::string_view greeting = {}) : menu(menu), greeting(greeting) {}
 
     void SetButton() override;
     void ShowMenu() override;
+    std::optional<Page> OpeningPage() const override;
     void OnShow() override { SetActiveFalseContents(); }
 
 protected:
@@ -56,6 +59,7 @@ protected:
     Sprite Icon() const;
 
     const eTOWN_MENU menu;
+    const std::string_view greeting;
     eTOWN_STATE curState = eTOWN_STATE::enter;
     Page page;
     /// The item won this visit, or -1.
