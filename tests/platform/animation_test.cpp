@@ -66,3 +66,12 @@ TEST_F(AnimationTest, ARigStandsOnItsPivotAndItsHeadFollowsItsBody) {
     body.pose.rotation = 90;
     EXPECT_NEAR(head.WorldPosition().y, body.WorldPosition().y, 0.01);
 }
+
+TEST_F(AnimationTest, ACharacterWearsWhatItsParametersCallForBeforeItFirstShows) {
+    Animator& dancer = kit::Character(Root(), "dancer", {.machine = "dancers/loafer#dancer", .shown = false});
+    const Rig& rig = *dancer.GetNode().Get<Rig>();
+    EXPECT_EQ(rig.Worn(), "cast/loafer");
+    dancer.SetInt("Dance", 2);
+    EXPECT_EQ(rig.Worn(), "cast/loafer_2");
+    EXPECT_FALSE(dancer.GetNode().IsShown());
+}

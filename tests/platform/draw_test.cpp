@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/widgets/scroll_view.h"
 #include "support/game_test.h"
 #include "ui/kit/kit.h"
 
@@ -111,6 +112,24 @@ TEST_F(DrawTest, AScreenRasterisedAheadHasEveryPictureThatShowsWithItReadyAndNoO
     EXPECT_EQ(At(-200 + 30, -50), CORAL);
     EXPECT_EQ(At(200, 0), RED);
     EXPECT_EQ(textures.RasterisedCount(), 2);
+}
+
+TEST_F(DrawTest, AListRasterisedAheadHasTheRowsInViewReadyAndTheRestComeAsItScrolls) {
+    Node& screen = kit::Group(Root(), "screen", {.size = CANVAS, .shown = false});
+    Node& list = kit::List(screen, "list", {.size = {400, 200}});
+    for (int i = 0; i < 100; ++i) AddBox(list, {}, {100.f + i, 100});
+    kit::PlaceRows(list);
+    Scene::Instance().RasteriseAhead(screen);
+    TextureCache& textures = player.Screen().GetPainter().Textures();
+    At(0, 0);
+    At(0, 0);
+    textures.AwaitAhead();
+    EXPECT_EQ(textures.RasterisedCount(), 2) << "the two rows in view, not the ninety-eight beneath them";
+
+    screen.Show();
+    list.Parent()->Get<ScrollView>()->ScrollBy({0, 400});
+    At(0, 0);
+    EXPECT_EQ(textures.RasterisedCount(), 5) << "the rows scrolled into view, and no other";
 }
 
 TEST_F(DrawTest, PicturesTakeTheRealPixelSizeAndTheCacheKeepsToItsBudget) {

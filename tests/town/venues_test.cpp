@@ -242,3 +242,41 @@ TEST_F(VenueTest, TheGiftIsPellwicksLineAndTheFarewellIsTheKeepers) {
         EXPECT_TRUE(gift);
     }
 }
+
+// The door draws the welcome and readies the page it leads to, hidden: the story's first or the building's own is the
+// page that shows on going in, backdrop, speaker and line. A story is unlocked only once it shows.
+TEST_F(VenueTest, TheDoorReadiesThePageThatShowsOnGoingInAndOnlyAShownStoryUnlocks) {
+    using enum eTOWN_MENU;
+    StartInTown("set cash double 1e9");
+    CartoonMgr& cartoons = CartoonMgr::Instance();
+    const TownCartoon& viewer = *cartoons.townCartoon;
+    const auto page = [&viewer] {
+        const bool left = viewer.image_characterLeft->GetNode().IsShownItself();
+        const Image& speaker = left ? *viewer.image_characterLeft : *viewer.image_characterRight;
+        return std::tuple{viewer.image_bg->sprite.Name(), speaker.sprite.Name(), viewer.txt_dialog->Get()};
+    };
+    DataTown& town = DataMgr::Instance().town;
+    int storiesShown = 0;
+    for (const eTOWN_MENU building : {todayAcademy, todayLottery, fortune, bank, pcCafe, park, airport, superMarket,
+                                      cafe, theater, hospital, martialGym, library, School}) {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(std::string(NameOf(building)) + " " + std::to_string(seed));
+            town.isMenuDoneArr[static_cast<int>(building)] = false;
+            town.townCurrentTime = 10;
+            Random::Seed(seed);
+            const auto unlocked = cartoons.isUnlockCartoonArr;
+            Play("tap map_" + std::string(NameOf(building)) + "\nwait 0.2");
+            const auto readied = page();
+            EXPECT_EQ(cartoons.isUnlockCartoonArr, unlocked);
+
+            Play("tap enterMenu/btn_yes");
+            EXPECT_EQ(page(), readied);
+            if (viewer.btn_skip->GetNode().IsShown()) {
+                ++storiesShown;
+                EXPECT_NE(cartoons.isUnlockCartoonArr, unlocked);
+            }
+            Play("tap menuTitleBar/btn_close\nwait 0.2");
+        }
+    }
+    EXPECT_GT(storiesShown, 0);
+}

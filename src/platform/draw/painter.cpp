@@ -39,7 +39,7 @@ void Painter::Compose(Scene& scene) {
     const Vec2 density = viewport.Size() / CANVAS;
     const Placement canvas{{{density.x, 0}, {0, -density.y}, viewport.Centre()}, density, {}, viewport};
 
-    for (const Node* node : scene.TakeAhead()) Prepare(*node, density);
+    for (const Node* node : scene.TakeAhead()) PrepareWithin(*node, PlacementOfParent(*node, canvas));
     // What has just appeared, such as a whole new screen, would otherwise be rasterised one picture after another
     // while the frame waits: started together, it takes about as long as the largest of them.
     for (const Node* node : scene.TakeAppeared()) Visit(*node, PlacementOfParent(*node, canvas), Pass::Prepare);
@@ -74,23 +74,21 @@ Placement Painter::PlacementOfParent(const Node& node, const Placement& canvas) 
     for (const Node* step : above) {
         placement.toPixels = placement.toPixels * step->ToParent();
         placement.density = placement.density * Vec2{std::abs(step->scale.x), std::abs(step->scale.y)};
+        if (step->masks) placement.clip = placement.toPixels.Bounds(step->LocalRect()).Intersect(placement.clip);
     }
     return placement;
 }
 
-void Painter::Prepare(const Node& node, Vec2 canvasDensity) {
-    Vec2 density = canvasDensity;
-    for (const Node* step = node.Parent(); step; step = step->Parent()) {
-        density = density * Vec2{std::abs(step->scale.x), std::abs(step->scale.y)};
-    }
-    PrepareWithin(node, density);
-}
-
-void Painter::PrepareWithin(const Node& node, Vec2 parentDensity) {
-    const Vec2 density = parentDensity * Vec2{std::abs(node.scale.x), std::abs(node.scale.y)};
-    if (node.graphic) node.graphic->Prepare(*this, density);
+void Painter::PrepareWithin(const Node& node, const Placement& parent) {
+    Placement placement{parent.toPixels * node.ToParent(),
+                        parent.density * Vec2{std::abs(node.scale.x), std::abs(node.scale.y)}, parent.tint,
+                        parent.clip};
+    const Rect inView = placement.toPixels.Bounds(node.LocalRect()).Intersect(placement.clip);
+    if (inView.IsEmpty() && (node.masks || node.selfContained)) return;
+    if (node.graphic && !inView.IsEmpty()) node.graphic->Prepare(*this, placement.density);
+    if (node.masks) placement.clip = inView;
     for (const auto& child : node.Children()) {
-        if (child->IsShownItself()) PrepareWithin(*child, density);
+        if (child->IsShownItself()) PrepareWithin(*child, placement);
     }
 }
 

@@ -62,11 +62,11 @@ private:
     enum class Pass { Prepare, Draw };
 
     void Visit(const Node& node, const Placement& parent, Pass pass);
-    /// Enough of it for preparing the node: where it lies and how dense, within the canvas's clip.
+    /// Enough of it for preparing the node: where it lies and how dense, within the clip of what masks it.
     static Placement PlacementOfParent(const Node& node, const Placement& canvas);
-    void Prepare(const Node& node, Vec2 canvasDensity);
-    /// The node and those beneath it that show with it.
-    void PrepareWithin(const Node& node, Vec2 parentDensity);
+    /// The node and those beneath it that show with it, as far as they would lie in view: the rest of a long list
+    /// is made as it scrolls into sight, and would only crowd out of the budget what is wanted first.
+    void PrepareWithin(const Node& node, const Placement& parent);
     void Submit(const Quad& quad);
 
     SDL_Renderer* renderer;

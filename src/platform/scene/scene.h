@@ -30,9 +30,9 @@ public:
     /// What hangs here survives scene loads, and lies above the scene.
     Node& Kept() { return *kept; }
 
-    /// Has the painter rasterise the pictures of the node, and of the nodes beneath it that show with it, in the
-    /// background before it is first shown: for those that doing then would hold up that frame. The node belongs to
-    /// the scene now loaded.
+    /// Has the painter rasterise the pictures of the node, and of the nodes beneath it that show with it and lie in
+    /// view, in the background before it is first shown: for those that doing then would hold up that frame. The node
+    /// belongs to the scene now loaded.
     void RasteriseAhead(Node& node) { ahead.push_back(&node); }
     /// What was asked for since the last call; nothing at the scene's first drawing, which has enough to do.
     std::vector<Node*> TakeAhead() {
@@ -42,6 +42,8 @@ public:
     /// The nodes that have come into sight since the last call, a new scene's root among them, for the painter to
     /// make their pictures side by side. Removing a node takes it off.
     std::vector<Node*> TakeAppeared() { return std::exchange(appeared, {}); }
+    /// Counts a shown node among those, for what has moved into sight within it, such as a scrolled list's rows.
+    void Appear(Node& node);
 
     /// Game time since the program started.
     Ticks Now() const { return scheduler.Now(); }
@@ -57,7 +59,6 @@ private:
     friend class Component;
     friend class Node;
 
-    void Appear(Node& node);
     void Enrol(Component& component);
     void Withdraw(Component& component);
     void RunFirstFrames();

@@ -1,5 +1,7 @@
 #include "platform/widgets/scroll_view.h"
 
+#include "platform/scene/scene.h"
+
 namespace {
 
 constexpr float GLIDE_KEPT_PER_FRAME = 0.94f;
@@ -16,6 +18,8 @@ float ShiftInto(float from, float to, float low, float high) {
 void ScrollView::SetContent(Node* node) {
     content = node;
     velocity = {};
+    // Before it first shows as well, for what is rasterised ahead of it.
+    GetNode().masks = true;
 }
 
 void ScrollView::ScrollBy(Vec2 way) {
@@ -23,8 +27,11 @@ void ScrollView::ScrollBy(Vec2 way) {
     const Rect view = GetNode().LocalRect();
     const Rect now = content->ToParent().Bounds(content->LocalRect());
     const Vec2 spare = now.Size() - view.Size();
+    const Vec2 before = content->position;
     if (spare.x > 0) content->position.x += std::clamp(way.x, view.max.x - now.max.x, view.max.x - now.max.x + spare.x);
     if (spare.y > 0) content->position.y += std::clamp(way.y, view.max.y - now.max.y, view.max.y - now.max.y + spare.y);
+    // What scrolls into view is made side by side, as is a screen that appears, not one picture after another.
+    if (content->position != before && content->IsShown()) Scene::Instance().Appear(*content);
 }
 
 void ScrollView::Reveal(const Node& node) {

@@ -42,7 +42,10 @@ Animator& Character(Node& parent, std::string name, const CharacterSpec& spec) {
     node.pivot = {0.5f, 0};
     node.scale = {spec.scale, spec.scale};
     node.Add<Rig>(node);
-    return node.Add<Animator>(spec.machine);
+    Animator& animator = node.Add<Animator>(spec.machine);
+    // Dressed from the start, and as its parameters change, so that its pictures can be made before it first shows.
+    animator.Restart();
+    return animator;
 }
 
 Node& Badge(Node& parent, std::string name, Vec2 at) {
