@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "bench/bench.h"
+#include "platform/input/input.h"
 #include "playtest/nodes.h"
 #include "playtest/script.h"
 
@@ -92,16 +93,19 @@ void LookFirst(Player& player) {
     }
 }
 
-/// Times, in a game just started with `lines` played and the player's first look taken, the tap on `button` and the
-/// frame that shows what it opens; its pictures are rasterised then for the first time, but for those rasterised
-/// ahead. Reports the median too, since one slow opening among few moves the mean.
+/// Times, in a game just started, with the player's first look taken and then `lines` played and looked at, the tap
+/// on `button` and the frame that shows what it opens; its pictures are rasterised then for the first time, but for
+/// those rasterised ahead. Reports the median too, since one slow opening among few moves the mean.
 void TimeOpening(benchmark::State& state, const std::vector<const char*>& lines, std::string_view button) {
     std::vector<double> times;
     for (auto _ : state) {
         Player player;
         StartWithMoney(player);
-        Play(player, lines);
         LookFirst(player);
+        if (!lines.empty()) {
+            Play(player, lines);
+            LookFirst(player);
+        }
         const Vec2 point = Reach(ShownNode(button)).value();
         times.push_back(MillisecondsOf([&] {
             player.Touch(point);
@@ -116,6 +120,41 @@ void TimeOpening(benchmark::State& state, const std::vector<const char*>& lines,
 /// From the tap that opens the screen to the frame that shows it. Only the screens opened with one tap.
 void Opening(benchmark::State& state, const Screen& screen) {
     TimeOpening(state, {}, std::string_view(screen.way.front()).substr(4));
+}
+
+/// Times each frame of a finger that drags a tab's list up by several screens, the tab opened for the first time
+/// and looked at first, as a player scrolls it: what comes into view is rasterised then, but for what was made ahead.
+void ScrollingOn(benchmark::State& state, const Screen& screen) {
+    std::vector<double> worst;
+    for (auto _ : state) {
+        Player player;
+        StartWithMoney(player);
+        LookFirst(player);
+        Play(player, screen.way);
+        LookFirst(player);
+        std::vector<double> frames;
+        const auto frame = [&] {
+            frames.push_back(MillisecondsOf([&] {
+                player.Wait(FRAME);
+                player.Screen().Draw(Scene::Instance());
+            }));
+        };
+        constexpr float FROM = -500, TO = 500;
+        constexpr int STROKE_FRAMES = 60;
+        for (int stroke = 0; stroke < 3; ++stroke) {
+            Input::Instance().Press(0, {0, FROM});
+            for (int step = 1; step <= STROKE_FRAMES; ++step) {
+                Input::Instance().Move(0, {0, FROM + (TO - FROM) * step / STROKE_FRAMES});
+                frame();
+            }
+            Input::Instance().Release(0, {0, TO});
+            for (int step = 0; step < 30; ++step) frame();
+        }
+        worst.push_back(std::ranges::max(frames));
+        state.SetIterationTime(worst.back() / 1000);
+    }
+    std::ranges::sort(worst);
+    state.counters["median_worst_ms"] = worst[worst.size() / 2];
 }
 
 /// The buildings with a door, by their places on the map.
@@ -145,6 +184,10 @@ const bool REGISTERED = [] {
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(5);
+            benchmark::RegisterBenchmark(("Scrolling" + name).c_str(), ScrollingOn, screen)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(3);
         }
     }
     for (const std::string building : BUILDINGS) {
