@@ -77,18 +77,24 @@ void TextureCache::AwaitAhead() {
 
 void TextureCache::EndFrame() {
     TakeInFinished();
-    if (bytes > budgetBytes) {
-        std::vector<decltype(entries)::iterator> idle;
-        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            if (entry->second.lastUsed < frame && entry->second.texture.handle) idle.push_back(entry);
-        }
-        std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastUsed; });
-        for (const auto entry : idle) {
-            if (bytes <= budgetBytes) break;
-            bytes -= BytesOf(entry->second.texture);
-            SDL_DestroyTexture(entry->second.texture.handle);
-            entries.erase(entry);
-        }
-    }
+    if (bytes > budgetBytes) TrimToBudget();
     ++frame;
+}
+
+void TextureCache::TrimToBudget() {
+    std::vector<decltype(entries)::iterator> idle;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (entry->second.lastUsed < frame && entry->second.texture.handle) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastUsed; });
+    const size_t before = bytes;
+    for (const auto entry : idle) {
+        if (bytes <= budgetBytes) break;
+        bytes -= BytesOf(entry->second.texture);
+        SDL_DestroyTexture(entry->second.texture.handle);
+        entries.erase(entry);
+    }
+    // The pixels freed lie between blocks still in use, where the allocator would keep them for itself: the process
+    // would hold the most that the pictures ever took, and far more than the budget, after a few screens.
+    if (bytes < before) malloc_trim(0);
 }

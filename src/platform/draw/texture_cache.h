@@ -82,6 +82,8 @@ private:
     /// Waits for it if it is not done yet.
     Bitmap Collect(Pending::iterator ahead);
     void TakeInFinished();
+    /// Drops the pictures unused for longest, but none that this frame used.
+    void TrimToBudget();
 
     SDL_Renderer* renderer;
     size_t budgetBytes;
