@@ -9,6 +9,8 @@ namespace {
 constexpr int MAPPED_FROM_BYTES = 4 << 20;
 /// What is held packed may take this share of the budget.
 constexpr size_t PACKED_SHARE = 4;
+/// Giving memory back walks the whole heap: not in every frame.
+constexpr uint64_t FRAMES_BETWEEN_TRIMS = 30;
 
 size_t BytesOf(const Texture& texture) {
     return texture.handle ? static_cast<size_t>(texture.ink.Size().x * texture.ink.Size().y) * 4 : 0;
@@ -107,6 +109,8 @@ void TextureCache::Collect(Pending::iterator ahead) {
     ++rasterisedCount;
     packed[ahead->first] = std::move(made);
     pending.erase(ahead);
+    // Its bitmap is gone.
+    freedSinceTrim = true;
 }
 
 void TextureCache::TakeInFinished() {
@@ -126,6 +130,13 @@ void TextureCache::EndFrame() {
     TakeInFinished();
     if (bytes > budgetBytes) TrimToBudget();
     if (packedBytes > budgetBytes / PACKED_SHARE) TrimPacked();
+    // The pixels freed lie between blocks still in use, where the allocator keeps them for itself: the process would
+    // hold the most that the pictures ever took, and far more than the budget, after a few screens.
+    if (freedSinceTrim && frame >= lastTrim + FRAMES_BETWEEN_TRIMS) {
+        malloc_trim(0);
+        freedSinceTrim = false;
+        lastTrim = frame;
+    }
     ++frame;
 }
 
@@ -137,6 +148,7 @@ void TextureCache::TrimPacked() {
         if (packedBytes <= budgetBytes / PACKED_SHARE) break;
         packedBytes -= entry->second.bitmap.Bytes();
         packed.erase(entry);
+        freedSinceTrim = true;
     }
 }
 
@@ -146,14 +158,11 @@ void TextureCache::TrimToBudget() {
         if (entry->second.lastUsed < frame && entry->second.texture.handle) idle.push_back(entry);
     }
     std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastUsed; });
-    const size_t before = bytes;
     for (const auto entry : idle) {
         if (bytes <= budgetBytes) break;
         bytes -= BytesOf(entry->second.texture);
         SDL_DestroyTexture(entry->second.texture.handle);
         entries.erase(entry);
+        freedSinceTrim = true;
     }
-    // The pixels freed lie between blocks still in use, where the allocator would keep them for itself: the process
-    // would hold the most that the pictures ever took, and far more than the budget, after a few screens.
-    if (bytes < before) malloc_trim(0);
 }

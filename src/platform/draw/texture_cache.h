@@ -117,5 +117,8 @@ private:
     size_t bytes = 0;
     size_t packedBytes = 0;
     uint64_t frame = 0;
+    /// Whether pixels were freed since memory was last given back, and when that was.
+    bool freedSinceTrim = false;
+    uint64_t lastTrim = 0;
     int rasterisedCount = 0;
 };
