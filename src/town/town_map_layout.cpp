@@ -69,26 +69,33 @@ void BuildBuilding(SceneTown& town, Node& map, const Lot& lot) {
                 .color = theme::INK});
 }
 
+/// A picture as wide as the map, in three parts of a screen's width each, since only those in view are held ready to
+/// draw. `art` and "West", "Middle" or "East" name each part.
+Node& Thirds(Node& parent, std::string name, const kit::Box& box, const std::string& art) {
+    Node& whole = kit::Group(parent, std::move(name), box);
+    const float width = box.size.x / 3;
+    for (const auto& [third, name, side] :
+         {std::tuple{-1, "west", "West"}, {0, "middle", "Middle"}, {1, "east", "East"}}) {
+        kit::Picture(
+            whole, name,
+            {.at = {third * width, 0}, .size = {width, box.size.y}, .art = art + side, .fit = Image::Fit::Cover});
+    }
+    return whole;
+}
+
 void BuildSky(Node& map, Node& town) {
     Node& sky = kit::Group(map, "sky", {.size = map.size});
     auto& weather = sky.Add<SceneTown_Sky>();
     weather.m_SceneTown = &town;
     weather.m_Map = &map;
-    const kit::Box above{.at = {0, 380}, .size = {map.size.x, 520}};
-    auto layer = [&](int index, const char* name, const kit::Box& box) {
-        Node& node = kit::Picture(sky, name,
-                                  {.at = box.at,
-                                   .size = box.size,
-                                   .art = std::string("town/sky#") + name,
-                                   .fit = Image::Fit::Cover,
-                                   .shown = index == 0})
-                         .GetNode();
-        weather.m_WeatherSkyObj[index] = &node;
+    auto layer = [&](int index, const std::string& name) {
+        const kit::Box above{.at = {0, 380}, .size = {map.size.x, 520}, .shown = index == 0};
+        weather.m_WeatherSkyObj[index] = &Thirds(sky, name, above, "town/sky#" + name);
     };
-    layer(0, "day", above);
+    layer(0, "day");
     Scene::Instance().RasteriseAhead(*weather.m_WeatherSkyObj[0]);
-    layer(1, "evening", above);
-    layer(5, "grey", above);
+    layer(1, "evening");
+    layer(5, "grey");
 }
 
 /// The layers of the weather that lie over the town.
@@ -97,13 +104,8 @@ void BuildWeatherOver(Node& map) {
     Node& glow = kit::Group(map, "eveningGlow", {.size = map.size, .shown = false});
     glow.Add<Wash>(Color::Hex(0xFF8A3D).WithAlpha(0.18f));
     weather.m_WeatherSkyObj[4] = &glow;
-    weather.m_WeatherSkyObj[2] = &kit::Picture(map, "rainClouds",
-                                               {.at = {0, 520},
-                                                .size = {map.size.x, 240},
-                                                .art = "town/sky#rainClouds",
-                                                .fit = Image::Fit::Cover,
-                                                .shown = false})
-                                      .GetNode();
+    weather.m_WeatherSkyObj[2] =
+        &Thirds(map, "rainClouds", {.at = {0, 520}, .size = {map.size.x, 240}, .shown = false}, "town/sky#rainClouds");
     Node& rain = kit::Group(map, "rain", {.size = map.size, .shown = false});
     for (int third = -1; third <= 1; ++third) {
         Node& sheet =
@@ -121,7 +123,7 @@ void BuildWeatherOver(Node& map) {
 void BuildTownMap(SceneTown& town, Node& map) {
     BuildSky(map, town.GetNode());
     // The map is the biggest picture of the game: made when the town first opens, it would hold that frame up.
-    Scene::Instance().RasteriseAhead(kit::Picture(map, "ground", {.size = map.size, .art = "town/map"}).GetNode());
+    Scene::Instance().RasteriseAhead(Thirds(map, "ground", {.size = map.size}, "town/map#ground"));
     BuildAmbientBehind(map);
     for (const Lot& lot : LOTS) BuildBuilding(town, map, lot);
     BuildAmbientAhead(map);

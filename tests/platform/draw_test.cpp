@@ -132,6 +132,56 @@ TEST_F(DrawTest, AListRasterisedAheadHasTheRowsInViewReadyAndTheRestComeAsItScro
     EXPECT_EQ(textures.RasterisedCount(), 5) << "the rows scrolled into view, and no other";
 }
 
+TEST_F(DrawTest, APictureRasterisedAheadIsHeldPackedAndDrawnFromThatAgainAfterItsTextureIsDropped) {
+    constexpr size_t BUDGET = 1 << 20;
+    Offscreen screen(CANVAS, BUDGET);
+    TextureCache& textures = screen.GetPainter().Textures();
+    const auto at = [&](float x, float y) {
+        screen.Draw(Scene::Instance());
+        return screen.Pixel(int(x + CANVAS.x / 2), int(CANVAS.y / 2 - y));
+    };
+    Node& can = kit::Picture(Root(), "can", {.size = {400, 400}, .art = "ui/icons#can", .shown = false}).GetNode();
+    Node& big = AddBox(Root(), {}, {700, 1200}).GetNode();
+    big.Hide();
+    Scene::Instance().RasteriseAhead(can);
+    for (int i = 0; i < 2; ++i) {
+        at(0, 0);
+        textures.AwaitAhead();
+    }
+    EXPECT_EQ(textures.Bytes(), 0u) << "nothing is ready to draw before it shows";
+    EXPECT_LT(textures.PackedBytes(), 400u * 400 * 4 / 8);
+
+    can.Show();
+    EXPECT_EQ(at(80, -50), CORAL);
+    can.Hide();
+    big.Show();
+    EXPECT_EQ(at(80, -50), RED);
+    EXPECT_EQ(textures.Bytes(), 700u * 1200 * 4) << "the can's texture made way for the box";
+    big.Hide();
+    can.Show();
+    EXPECT_EQ(at(80, -50), CORAL);
+    EXPECT_EQ(textures.RasterisedCount(), 2) << "the can once, ahead, and the box";
+}
+
+TEST(PackedBitmapTest, APartUnpacksAsItWasIntoRowsOfAnyPitch) {
+    Bitmap bitmap{7, 5, std::vector<uint32_t>(35)};
+    // Runs that cross the part's edges and go on from row to row, between single pixels.
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = i % 11 < 6 ? 0xFF102030 : uint32_t(i);
+    std::vector<uint32_t> part;
+    for (int y = 1; y < 4; ++y) {
+        for (int x = 1; x < 6; ++x) part.push_back(bitmap.At(x, y));
+    }
+    const PackedBitmap packed = PackedBitmap::Pack(bitmap, {{1, 1}, {6, 4}});
+    EXPECT_EQ(packed.Unpack().pixels, part);
+
+    constexpr int PITCH = 8;
+    std::vector<uint32_t> rows(PITCH * 3, 7);
+    packed.UnpackInto(rows.data(), PITCH);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < PITCH; ++x) EXPECT_EQ(rows[y * PITCH + x], x < 5 ? part[y * 5 + x] : 7u) << x << ", " << y;
+    }
+}
+
 TEST_F(DrawTest, PicturesTakeTheRealPixelSizeAndTheCacheKeepsToItsBudget) {
     constexpr size_t BUDGET = 1 << 20;
     Offscreen screen({2000, 2560}, BUDGET);

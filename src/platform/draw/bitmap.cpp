@@ -63,3 +63,46 @@ void Bitmap::Multiply(Color color) {
         pixel = product;
     }
 }
+
+PackedBitmap PackedBitmap::Pack(const Bitmap& bitmap, const Rect& part) {
+    PackedBitmap packed{int(part.Size().x), int(part.Size().y), {}};
+    const auto add = [&packed](uint32_t pixel, uint32_t count) {
+        if (!packed.runs.empty() && packed.runs.back() == pixel) {
+            packed.runs[packed.runs.size() - 2] += count;
+        } else {
+            packed.runs.insert(packed.runs.end(), {count, pixel});
+        }
+    };
+    for (int y = int(part.min.y); y < int(part.max.y); ++y) {
+        const auto end = bitmap.pixels.begin() + (size_t(y) * bitmap.width + size_t(part.max.x));
+        for (auto run = end - packed.width; run != end;) {
+            const auto next = std::find_if(run, end, [value = *run](uint32_t pixel) { return pixel != value; });
+            add(*run, uint32_t(next - run));
+            run = next;
+        }
+    }
+    packed.runs.shrink_to_fit();
+    return packed;
+}
+
+Bitmap PackedBitmap::Unpack() const {
+    Bitmap bitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+    UnpackInto(bitmap.pixels.data(), width);
+    return bitmap;
+}
+
+void PackedBitmap::UnpackInto(uint32_t* rows, int pitch) const {
+    int x = 0;
+    for (size_t run = 0; run < runs.size(); run += 2) {
+        for (uint32_t left = runs[run]; left > 0;) {
+            const uint32_t count = std::min(left, uint32_t(width - x));
+            std::fill_n(rows + x, count, runs[run + 1]);
+            left -= count;
+            x += int(count);
+            if (x == width) {
+                x = 0;
+                rows += pitch;
+            }
+        }
+    }
+}

@@ -24,3 +24,19 @@ struct Bitmap {
     Bitmap NineSliced(int newWidth, int newHeight) const;
     void Multiply(Color color);
 };
+
+/// A bitmap as runs of one pixel value, row after row: drawn art, with its flat colours, takes a small share of its
+/// size so.
+struct PackedBitmap {
+    int width = 0;
+    int height = 0;
+    /// Each run is its length, then its pixel.
+    std::vector<uint32_t> runs;
+
+    /// The part of the bitmap, in its pixels.
+    static PackedBitmap Pack(const Bitmap& bitmap, const Rect& part);
+    Bitmap Unpack() const;
+    /// Into rows this many pixels apart.
+    void UnpackInto(uint32_t* rows, int pitch) const;
+    size_t Bytes() const { return runs.capacity() * sizeof(uint32_t); }
+};

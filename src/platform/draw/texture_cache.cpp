@@ -7,14 +7,24 @@ namespace {
 
 /// Pixels come and go in blocks this big and bigger.
 constexpr int MAPPED_FROM_BYTES = 4 << 20;
+/// What is held packed may take this share of the budget.
+constexpr size_t PACKED_SHARE = 4;
+/// Giving memory back walks the whole heap: not in every frame.
+constexpr uint64_t FRAMES_BETWEEN_TRIMS = 30;
 
 size_t BytesOf(const Texture& texture) {
     return texture.handle ? static_cast<size_t>(texture.ink.Size().x * texture.ink.Size().y) * 4 : 0;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer(renderer), budgetBytes(budgetBytes) {
+TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes)
+    : renderer(renderer), writableInPlace(IsSoftware(renderer)), budgetBytes(budgetBytes) {
     // Mapped each on its own, such a block goes back to the system when it is freed. The allocator would otherwise
     // keep it for later, and the process would keep the most that rasterising and dropping pictures ever took.
     mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
@@ -26,46 +36,87 @@ TextureCache::~TextureCache() {
     }
 }
 
-Texture TextureCache::Upload(const Bitmap& bitmap) {
-    ++rasterisedCount;
+Texture TextureCache::ShapeOf(const Bitmap& bitmap) {
     const Rect whole{{}, {float(bitmap.width), float(bitmap.height)}};
     const Rect ink = bitmap.InkBounds();
     if (ink.IsEmpty()) return {.size = whole.Size()};
-
     // A transparent rim lets a turned picture keep its smooth edge.
-    Texture texture{.size = whole.Size(), .ink = Rect::Around(ink.Centre(), ink.Size() + Vec2{2, 2}).Intersect(whole)};
-    texture.opaque = bitmap.IsOpaque();
-    texture.handle = SDL_CreateTexture(renderer, texture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, int(texture.ink.Size().x), int(texture.ink.Size().y));
-    if (!texture.handle) return texture;
+    return {.size = whole.Size(),
+            .ink = Rect::Around(ink.Centre(), ink.Size() + Vec2{2, 2}).Intersect(whole),
+            .opaque = bitmap.IsOpaque()};
+}
 
-    const uint32_t* first = &bitmap.pixels[size_t(texture.ink.min.y) * bitmap.width + size_t(texture.ink.min.x)];
-    SDL_UpdateTexture(texture.handle, nullptr, first, bitmap.width * 4);
-    SDL_SetTextureScaleMode(texture.handle, SDL_ScaleModeLinear);
-    bytes += BytesOf(texture);
-    return texture;
+SDL_Texture* TextureCache::Create(const Texture& shape, int access) {
+    if (shape.ink.IsEmpty()) return nullptr;
+    SDL_Texture* handle = SDL_CreateTexture(renderer, shape.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                            access, int(shape.ink.Size().x), int(shape.ink.Size().y));
+    if (!handle) return nullptr;
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    bytes += BytesOf({.handle = handle, .ink = shape.ink});
+    return handle;
+}
+
+Texture TextureCache::Upload(Texture shape, const uint32_t* ink, int pitch) {
+    shape.handle = Create(shape, SDL_TEXTUREACCESS_STATIC);
+    if (shape.handle) SDL_UpdateTexture(shape.handle, nullptr, ink, pitch * 4);
+    return shape;
+}
+
+Texture TextureCache::UploadNew(const Bitmap& bitmap) {
+    ++rasterisedCount;
+    const Texture shape = ShapeOf(bitmap);
+    const size_t first = size_t(shape.ink.min.y) * bitmap.width + size_t(shape.ink.min.x);
+    return Upload(shape, bitmap.pixels.data() + first, bitmap.width);
 }
 
 void TextureCache::Prepare(const TextureKey& key, std::function<Bitmap()> rasterise) {
-    if (entries.contains(key) || pending.contains(key)) return;
-    pending.emplace(key, std::async(std::launch::async, std::move(rasterise)));
+    if (entries.contains(key) || pending.contains(key) || packed.contains(key)) return;
+    pending.emplace(key, std::async(std::launch::async, [rasterise = std::move(rasterise)] {
+                        const Bitmap bitmap = rasterise();
+                        const Texture shape = ShapeOf(bitmap);
+                        return Packed{shape, PackedBitmap::Pack(bitmap, shape.ink)};
+                    }));
 }
 
-Bitmap TextureCache::Collect(Pending::iterator ahead) {
-    Bitmap bitmap = ahead->second.get();
+std::optional<Texture> TextureCache::UploadAhead(const TextureKey& key) {
+    if (const auto ahead = pending.find(key); ahead != pending.end()) Collect(ahead);
+    const auto held = packed.find(key);
+    if (held == packed.end()) return std::nullopt;
+    held->second.lastUsed = frame;
+    return UploadPacked(held->second.shape, held->second.bitmap);
+}
+
+Texture TextureCache::UploadPacked(Texture shape, const PackedBitmap& bitmap) {
+    if (!writableInPlace) {
+        const Bitmap ink = bitmap.Unpack();
+        return Upload(shape, ink.pixels.data(), ink.width);
+    }
+    // Elsewhere such a texture would keep a copy of its pixels beside it.
+    shape.handle = Create(shape, SDL_TEXTUREACCESS_STREAMING);
+    void* rows = nullptr;
+    int pitch = 0;
+    if (shape.handle && SDL_LockTexture(shape.handle, nullptr, &rows, &pitch) == 0) {
+        bitmap.UnpackInto(static_cast<uint32_t*>(rows), pitch / 4);
+        SDL_UnlockTexture(shape.handle);
+    }
+    return shape;
+}
+
+void TextureCache::Collect(Pending::iterator ahead) {
+    Packed made = ahead->second.get();
+    made.lastUsed = frame;
+    packedBytes += made.bitmap.Bytes();
+    ++rasterisedCount;
+    packed[ahead->first] = std::move(made);
     pending.erase(ahead);
-    return bitmap;
+    // Its bitmap is gone.
+    freedSinceTrim = true;
 }
 
 void TextureCache::TakeInFinished() {
     for (auto ahead = pending.begin(); ahead != pending.end();) {
-        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++ahead;
-            continue;
-        }
-        const TextureKey key = ahead->first;
         const auto next = std::next(ahead);
-        entries[key] = {Upload(Collect(ahead)), frame};
+        if (ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Collect(ahead);
         ahead = next;
     }
 }
@@ -77,18 +128,41 @@ void TextureCache::AwaitAhead() {
 
 void TextureCache::EndFrame() {
     TakeInFinished();
-    if (bytes > budgetBytes) {
-        std::vector<decltype(entries)::iterator> idle;
-        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            if (entry->second.lastUsed < frame && entry->second.texture.handle) idle.push_back(entry);
-        }
-        std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastUsed; });
-        for (const auto entry : idle) {
-            if (bytes <= budgetBytes) break;
-            bytes -= BytesOf(entry->second.texture);
-            SDL_DestroyTexture(entry->second.texture.handle);
-            entries.erase(entry);
-        }
+    if (bytes > budgetBytes) TrimToBudget();
+    if (packedBytes > budgetBytes / PACKED_SHARE) TrimPacked();
+    // The pixels freed lie between blocks still in use, where the allocator keeps them for itself: the process would
+    // hold the most that the pictures ever took, and far more than the budget, after a few screens.
+    if (freedSinceTrim && frame >= lastTrim + FRAMES_BETWEEN_TRIMS) {
+        malloc_trim(0);
+        freedSinceTrim = false;
+        lastTrim = frame;
     }
     ++frame;
+}
+
+void TextureCache::TrimPacked() {
+    std::vector<decltype(packed)::iterator> held;
+    for (auto entry = packed.begin(); entry != packed.end(); ++entry) held.push_back(entry);
+    std::ranges::sort(held, {}, [](auto entry) { return entry->second.lastUsed; });
+    for (const auto entry : held) {
+        if (packedBytes <= budgetBytes / PACKED_SHARE) break;
+        packedBytes -= entry->second.bitmap.Bytes();
+        packed.erase(entry);
+        freedSinceTrim = true;
+    }
+}
+
+void TextureCache::TrimToBudget() {
+    std::vector<decltype(entries)::iterator> idle;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (entry->second.lastUsed < frame && entry->second.texture.handle) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastUsed; });
+    for (const auto entry : idle) {
+        if (bytes <= budgetBytes) break;
+        bytes -= BytesOf(entry->second.texture);
+        SDL_DestroyTexture(entry->second.texture.handle);
+        entries.erase(entry);
+        freedSinceTrim = true;
+    }
 }

@@ -1,7 +1,9 @@
 #include "platform/https/https.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
+#include <optional>
 #include <thread>
 
 #include "platform/base/mailbox.h"
@@ -9,6 +11,58 @@
 namespace {
 
 constexpr int POLL_MILLISECONDS = 50;
+constexpr const char* CURL_LIBRARY = "libcurl.so.4";
+
+/// The transfer library with its TLS stack weighs some megabytes in memory, and most games never make a request:
+/// it is loaded at the first one.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+
+    /// Null when the library or one of its functions is missing.
+    static const Curl* Load() {
+        static const std::optional<Curl> loaded = Open();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    static std::optional<Curl> Open() {
+        void* library = dlopen(CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool complete = true;
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            complete = complete && function;
+        };
+        Curl curl{};
+        find(curl.global_init, "curl_global_init");
+        find(curl.easy_init, "curl_easy_init");
+        find(curl.easy_cleanup, "curl_easy_cleanup");
+        find(curl.easy_setopt, "curl_easy_setopt");
+        find(curl.easy_getinfo, "curl_easy_getinfo");
+        find(curl.easy_strerror, "curl_easy_strerror");
+        find(curl.multi_init, "curl_multi_init");
+        find(curl.multi_add_handle, "curl_multi_add_handle");
+        find(curl.multi_perform, "curl_multi_perform");
+        find(curl.multi_poll, "curl_multi_poll");
+        find(curl.multi_info_read, "curl_multi_info_read");
+        find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        find(curl.multi_cleanup, "curl_multi_cleanup");
+        if (!complete || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+        return curl;
+    }
+};
 constexpr long FIRST_UNSUCCESSFUL_STATUS = 300;
 
 struct Sink {
@@ -23,45 +77,45 @@ size_t Receive(char* bytes, size_t, size_t count, void* user) {
     return count;
 }
 
-void Configure(CURL* curl, const HttpsRequest& request, Sink& sink) {
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+void Configure(const Curl& api, CURL* curl, const HttpsRequest& request, Sink& sink) {
+    api.easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+    api.easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     // Without this, giving up still waits for a name look-up that hangs.
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    api.easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     if (request.trustedCertificates.empty()) return;
-    curl_easy_setopt(curl, CURLOPT_CAINFO, request.trustedCertificates.c_str());
-    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+    api.easy_setopt(curl, CURLOPT_CAINFO, request.trustedCertificates.c_str());
+    api.easy_setopt(curl, CURLOPT_CAPATH, nullptr);
 }
 
 /// Polls instead of blocking, so that closing the game never waits for a silent server.
-CURLcode Perform(CURL* curl, const std::stop_token& stop) {
-    CURLM* multi = curl_multi_init();
-    curl_multi_add_handle(multi, curl);
+CURLcode Perform(const Curl& api, CURL* curl, const std::stop_token& stop) {
+    CURLM* multi = api.multi_init();
+    api.multi_add_handle(multi, curl);
     int running = 0;
-    while (curl_multi_perform(multi, &running) == CURLM_OK && running && !stop.stop_requested()) {
-        curl_multi_poll(multi, nullptr, 0, POLL_MILLISECONDS, nullptr);
+    while (api.multi_perform(multi, &running) == CURLM_OK && running && !stop.stop_requested()) {
+        api.multi_poll(multi, nullptr, 0, POLL_MILLISECONDS, nullptr);
     }
     int queued = 0;
-    const CURLMsg* message = curl_multi_info_read(multi, &queued);
+    const CURLMsg* message = api.multi_info_read(multi, &queued);
     const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi, curl);
-    curl_multi_cleanup(multi);
+    api.multi_remove_handle(multi, curl);
+    api.multi_cleanup(multi);
     return result;
 }
 
-HttpsResponse Fetch(const HttpsRequest& request, const std::stop_token& stop) {
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+HttpsResponse Fetch(const Curl& api, const HttpsRequest& request, const std::stop_token& stop) {
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(api.easy_init(), api.easy_cleanup);
     Sink sink{"", request.maxBodyBytes};
-    Configure(curl.get(), request, sink);
-    if (const CURLcode result = Perform(curl.get(), stop); result != CURLE_OK) {
-        return {.error = result == CURLE_WRITE_ERROR ? "the body is too long" : curl_easy_strerror(result)};
+    Configure(api, curl.get(), request, sink);
+    if (const CURLcode result = Perform(api, curl.get(), stop); result != CURLE_OK) {
+        return {.error = result == CURLE_WRITE_ERROR ? "the body is too long" : api.easy_strerror(result)};
     }
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    api.easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status >= FIRST_UNSUCCESSFUL_STATUS) return {.error = "status " + std::to_string(status)};
     return {.body = std::move(sink.body)};
 }
@@ -78,11 +132,11 @@ Https::Https() = default;
 Https::~Https() = default;
 
 void Https::Get(const Owner& owner, HttpsRequest request, std::function<void(const HttpsResponse&)> done) {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-
     const auto transfer = transfers.insert(transfers.end(), Transfer{owner.Guard(std::move(done))});
     transfer->thread = std::jthread([this, transfer, request = std::move(request)](const std::stop_token& stop) {
-        Mailbox::Instance().Post([this, transfer, response = Fetch(request, stop)] {
+        const Curl* api = Curl::Load();
+        HttpsResponse response = api ? Fetch(*api, request, stop) : HttpsResponse{.error = "no HTTPS library"};
+        Mailbox::Instance().Post([this, transfer, response = std::move(response)] {
             const auto finish = std::move(transfer->done);
             transfers.erase(transfer);
             finish(response);
