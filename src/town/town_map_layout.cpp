@@ -93,7 +93,6 @@ void BuildSky(Node& map, Node& town) {
         weather.m_WeatherSkyObj[index] = &Thirds(sky, name, above, "town/sky#" + name);
     };
     layer(0, "day");
-    Scene::Instance().RasteriseAhead(*weather.m_WeatherSkyObj[0]);
     layer(1, "evening");
     layer(5, "grey");
 }
@@ -122,10 +121,11 @@ void BuildWeatherOver(Node& map) {
 
 void BuildTownMap(SceneTown& town, Node& map) {
     BuildSky(map, town.GetNode());
-    // The map is the biggest picture of the game: made when the town first opens, it would hold that frame up.
-    Scene::Instance().RasteriseAhead(Thirds(map, "ground", {.size = map.size}, "town/map#ground"));
+    Thirds(map, "ground", {.size = map.size}, "town/map#ground");
     BuildAmbientBehind(map);
     for (const Lot& lot : LOTS) BuildBuilding(town, map, lot);
     BuildAmbientAhead(map);
     BuildWeatherOver(map);
+    // The map holds the biggest pictures of the game: made when the town first opens, they would hold that frame up.
+    Scene::Instance().RasteriseAhead(map);
 }

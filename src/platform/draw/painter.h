@@ -28,7 +28,7 @@ public:
 /// Draws the scene in two steps, so that the game's own work can be told from the rasteriser's.
 class Painter {
 public:
-    static constexpr size_t DEFAULT_BUDGET_BYTES = 24 << 20;
+    static constexpr size_t DEFAULT_BUDGET_BYTES = 16 << 20;
 
     explicit Painter(SDL_Renderer* renderer, size_t budgetBytes = DEFAULT_BUDGET_BYTES);
 

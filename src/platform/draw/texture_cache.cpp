@@ -7,8 +7,8 @@ namespace {
 
 /// Pixels come and go in blocks this big and bigger.
 constexpr int MAPPED_FROM_BYTES = 4 << 20;
-/// What is held packed may take this share of the budget.
-constexpr size_t PACKED_SHARE = 4;
+/// What is held packed may take this share of the budget: a tenth of the size of what it holds, or less.
+constexpr size_t PACKED_SHARE = 2;
 /// Giving memory back walks the whole heap: not in every frame.
 constexpr uint64_t FRAMES_BETWEEN_TRIMS = 30;
 
