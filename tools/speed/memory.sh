@@ -3,7 +3,8 @@
 # player would: each tab of the main panel, each panel of the bottom bar, the town map at both ends and every building
 # on it; then HOURS hours of its time on the main screen, its clocks sped up. Prints the game's resident memory after
 # each, beside that of a bare SDL window of the same size on the same display, and the most of each.
-#   tools/speed/memory.sh [HOURS]   (BUILD names the build folder)
+#   tools/speed/memory.sh [HOURS]   (BUILD names the build folder, DISPLAY_NUMBER the virtual display for runs side
+#   by side)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/setup/setup.sh
@@ -14,7 +15,7 @@ HOURS=${1:-24}
 # How many times faster than real time the day is played; the game keeps pace with far more on this renderer.
 DAY_PACE=${DAY_PACE:-240}
 work=$(mktemp -d)
-export DISPLAY=:59
+export DISPLAY=:${DISPLAY_NUMBER:-59}
 Xvfb "$DISPLAY" -screen 0 1440x1430x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$game" "$bare" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
