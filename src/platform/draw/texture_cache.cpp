@@ -16,6 +16,25 @@ size_t BytesOf(const Texture& texture) {
     return texture.handle ? static_cast<size_t>(texture.ink.Size().x * texture.ink.Size().y) * 4 : 0;
 }
 
+/// Drops those of the entries that `may` go, unused for longest first, until `bytes` is within `budget`. `drop` lets
+/// go of an entry's pixels and gives their bytes. Whether any went.
+template <class Held, class May, class Drop>
+bool DropOldest(Held& held, size_t& bytes, size_t budget, May may, Drop drop) {
+    std::vector<typename Held::iterator> candidates;
+    for (auto entry = held.begin(); entry != held.end(); ++entry) {
+        if (may(entry->second)) candidates.push_back(entry);
+    }
+    std::ranges::sort(candidates, {}, [](auto entry) { return entry->second.lastUsed; });
+    bool dropped = false;
+    for (const auto entry : candidates) {
+        if (bytes <= budget) break;
+        bytes -= drop(entry->second);
+        held.erase(entry);
+        dropped = true;
+    }
+    return dropped;
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
@@ -141,28 +160,18 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::TrimPacked() {
-    std::vector<decltype(packed)::iterator> held;
-    for (auto entry = packed.begin(); entry != packed.end(); ++entry) held.push_back(entry);
-    std::ranges::sort(held, {}, [](auto entry) { return entry->second.lastUsed; });
-    for (const auto entry : held) {
-        if (packedBytes <= budgetBytes / PACKED_SHARE) break;
-        packedBytes -= entry->second.bitmap.Bytes();
-        packed.erase(entry);
-        freedSinceTrim = true;
-    }
+    freedSinceTrim |= DropOldest(
+        packed, packedBytes, budgetBytes / PACKED_SHARE, [](const Packed&) { return true; },
+        [](const Packed& held) { return held.bitmap.Bytes(); });
 }
 
 void TextureCache::TrimToBudget() {
-    std::vector<decltype(entries)::iterator> idle;
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (entry->second.lastUsed < frame && entry->second.texture.handle) idle.push_back(entry);
-    }
-    std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastUsed; });
-    for (const auto entry : idle) {
-        if (bytes <= budgetBytes) break;
-        bytes -= BytesOf(entry->second.texture);
-        SDL_DestroyTexture(entry->second.texture.handle);
-        entries.erase(entry);
-        freedSinceTrim = true;
-    }
+    freedSinceTrim |= DropOldest(
+        entries, bytes, budgetBytes,
+        [this](const Entry& entry) { return entry.lastUsed < frame && entry.texture.handle; },
+        [](const Entry& entry) {
+            const size_t freed = BytesOf(entry.texture);
+            SDL_DestroyTexture(entry.texture.handle);
+            return freed;
+        });
 }
