@@ -134,33 +134,47 @@ TEST_F(DrawTest, AListRasterisedAheadHasTheRowsInViewReadyAndTheRestComeAsItScro
 
 TEST_F(DrawTest, APictureRasterisedAheadIsHeldPackedAndDrawnFromThatAgainAfterItsTextureIsDropped) {
     constexpr size_t BUDGET = 1 << 20;
+    constexpr size_t BOX_BYTES = 700u * 1200 * 4;
     Offscreen screen(CANVAS, BUDGET);
     TextureCache& textures = screen.GetPainter().Textures();
     const auto at = [&](float x, float y) {
         screen.Draw(Scene::Instance());
         return screen.Pixel(int(x + CANVAS.x / 2), int(CANVAS.y / 2 - y));
     };
+    // The box in view leaves the budget no room for the can.
+    Node& box = AddBox(Root(), {}, {700, 1200}).GetNode();
     Node& can = kit::Picture(Root(), "can", {.size = {400, 400}, .art = "ui/icons#can", .shown = false}).GetNode();
-    Node& big = AddBox(Root(), {}, {700, 1200}).GetNode();
-    big.Hide();
     Scene::Instance().RasteriseAhead(can);
     for (int i = 0; i < 2; ++i) {
         at(0, 0);
         textures.AwaitAhead();
     }
-    EXPECT_EQ(textures.Bytes(), 0u) << "nothing is ready to draw before it shows";
+    EXPECT_EQ(textures.Bytes(), BOX_BYTES) << "the can is not ready to draw before it shows";
     EXPECT_LT(textures.PackedBytes(), 400u * 400 * 4 / 8);
 
+    box.Hide();
     can.Show();
     EXPECT_EQ(at(80, -50), CORAL);
     can.Hide();
-    big.Show();
+    box.Show();
     EXPECT_EQ(at(80, -50), RED);
-    EXPECT_EQ(textures.Bytes(), 700u * 1200 * 4) << "the can's texture made way for the box";
-    big.Hide();
+    EXPECT_EQ(textures.Bytes(), BOX_BYTES) << "the can's texture made way for the box";
+    const int rasterised = textures.RasterisedCount();
+    box.Hide();
     can.Show();
     EXPECT_EQ(at(80, -50), CORAL);
-    EXPECT_EQ(textures.RasterisedCount(), 2) << "the can once, ahead, and the box";
+    EXPECT_EQ(textures.RasterisedCount(), rasterised) << "the can comes from its packed copy";
+}
+
+TEST_F(DrawTest, WhatIsRasterisedAheadIsReadyToDrawWhileTheBudgetHasRoom) {
+    Node& can = kit::Picture(Root(), "can", {.size = {400, 400}, .art = "ui/icons#can", .shown = false}).GetNode();
+    Scene::Instance().RasteriseAhead(can);
+    TextureCache& textures = player.Screen().GetPainter().Textures();
+    for (int i = 0; i < 2; ++i) {
+        At(0, 0);
+        textures.AwaitAhead();
+    }
+    EXPECT_GT(textures.Bytes(), 0u);
 }
 
 TEST(PackedBitmapTest, APartUnpacksAsItWasIntoRowsOfAnyPitch) {

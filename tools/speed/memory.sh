@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Plays a late game in the real window, 720 x 1280 on the software renderer under a virtual X display, clicking as a
 # player would: each tab of the main panel, each panel of the bottom bar, the town map at both ends and every building
-# on it; then HOURS hours of its time on the main screen, its clocks sped up. Prints the game's resident memory after
-# each, beside that of a bare SDL window of the same size on the same display, and the most of each.
+# on it with its mini-game; then HOURS hours of its time on the main screen, its clocks sped up. Prints the game's
+# resident memory after each, beside that of a bare SDL window of the same size on the same display, and the most of
+# each.
 #   tools/speed/memory.sh [HOURS]   (BUILD names the build folder, DISPLAY_NUMBER the virtual display for runs side
 #   by side)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/setup/setup.sh
 source tools/late_game.sh
-install_packages xvfb xdotool libfaketime
+install_packages xvfb xdotool libfaketime imagemagick
 BUILD=${BUILD:-$PWD/build}
 HOURS=${1:-24}
 # How many times faster than real time the day is played; the game keeps pace with far more on this renderer.
@@ -26,9 +27,11 @@ sleep 1
 START="2026-03-02 10:00:00"
 CLOCKS=$(dpkg -L libfaketime | grep -m1 "/libfaketimeMT.so")
 
-# tree LINE...: every node shown once a fresh late game has played the lines, as the playtest tool prints it.
+# tree LINE...: every node shown once a fresh late game has played the lines, as the playtest tool prints it, with the
+# seed SEED or 1.
 tree() {
-    { late_game && echo start && echo "wait 1" && printf '%s\n' "$@" "wait 1" tree quit; } | "$BUILD/playtest"
+    { late_game && echo start && echo "wait 1" && printf '%s\n' "$@" "wait 1" tree quit; } |
+        "$BUILD/playtest" --seed "${SEED:-1}"
 }
 
 # centre NAME: where, in the window, the middle of the shown node NAME lies in the tree on standard input.
@@ -62,6 +65,21 @@ tap() {
 }
 back() { xdotool key Escape && sleep 0.7; }
 
+# pixel_is NODE PLAN DX TEST: whether the pixel DX to the right of the middle of NODE, where PLAN has it, passes the
+# awk TEST on its r, g and b.
+pixel_is() {
+    local x y
+    read -r x y < <(centre "$1" <"$work/$2")
+    import -window "$window" -crop "1x1+$((x + $3))+$y" txt:- |
+        awk -F'[(),]' "END { r = \$(NF - 3); g = \$(NF - 2); b = \$(NF - 1); exit !($4) }"
+}
+
+# story_shows: whether the town's story viewer shows, by the green of its next button, which nothing else there has,
+# beside the arrow in its middle.
+story_shows() { pixel_is townCartoon/image_dialogArea/btn_next welcome -40 'g > 150 && r < 120'; }
+# asleep: whether the town sleeps, by the gold of the button that wakes it for mana, beside its words.
+asleep() { pixel_is btn_wakeUpWithMana asleep 130 'r > 200 && g > 150 && b < 120'; }
+
 # drag DX: drags the town map sideways by DX pixels, slowly enough that it does not fling, as `drag` in the plan.
 drag() {
     local step
@@ -87,7 +105,12 @@ tree "tap tab_town" >"$work/middle"
 tree "tap tab_town" "${to_left[@]}" >"$work/left"
 tree "tap tab_town" "${to_right[@]}" >"$work/right"
 tree "tap tab_town" "tap map_park" "wait 0.5" >"$work/door"
-tree "tap tab_town" "tap map_park" "wait 0.5" "tap enterMenu/btn_yes" "wait 0.5" >"$work/welcome"
+tree quit "set townCurrentTime int 22" start "wait 1" "tap tab_town" >"$work/asleep"
+# A park with its entry story showing, which is drawn at random: the first run of the tool that draws one.
+for seed in $(seq 50); do
+    SEED=$seed tree "tap tab_town" "tap map_park" "wait 0.5" "tap enterMenu/btn_yes" "wait 0.5" >"$work/welcome"
+    grep -q "/townCartoon/image_dialogArea/btn_next " "$work/welcome" && break
+done
 
 rm -rf "$work/data"
 late_game | "$BUILD/playtest" --data-dir "$work/data"
@@ -114,7 +137,43 @@ for panel in $panels; do
     tap "$panel" main
     note "$panel"
     back
+    # The house stands in the town, and the back key leaves it for the town's map.
+    tree "tap $panel" "wait 1" "key back" "wait 1" >"$work/after"
+    if grep -q "/btn_goSceneMain " "$work/after"; then tap btn_goSceneMain after; fi
 done
+
+# The mini-games, by the building that has them: the buttons that start one, in turn. The parking lot's driving is
+# left out, since a building opens once a day.
+declare -A GAMES=(
+    [map_theater]="btn_showMovie"
+    [map_Aquarium]="btn_openAquarium"
+    [map_martialGym]="btn_training martialTest/btn_gameStart"
+    [map_park]="btn_startRunning RunningGame/btn_gameStart"
+    [map_River]="River/btn_PlayFishing fishingGame/btn_PlayFishing btn_Cast"
+    [map_ParkingLot]="btn_parking"
+    [map_pcCafe]="btn_miniGame1 btn_start"
+    [map_Ssah]="btn_gamePlay"
+)
+
+# play BUILDING VIEW: in the open building, presses the buttons of its mini-game where the plan has them, and leaves
+# the game, and so the building, with the back key.
+play() {
+    local step lines
+    mapfile -t lines < <(
+        echo "tap tab_town"
+        [[ $2 == left ]] && plan_drags 680
+        [[ $2 == right ]] && plan_drags -680
+        printf '%s\n' "tap $1" "wait 0.5" "tap enterMenu/btn_yes" "wait 0.5" \
+            "if shown townCartoon/btn_skip tap townCartoon/btn_skip"
+    )
+    for step in ${GAMES[$1]}; do
+        tree "${lines[@]}" >"$work/game"
+        tap "$step" game
+        lines+=("tap $step" "wait 0.5")
+    done
+    note "$1, its game"
+    back
+}
 
 # visit VIEW: each building that lies nearest the middle of the map in this view, through its door and welcome.
 visit() {
@@ -127,10 +186,15 @@ visit() {
         read -r x y < <(centre "$building" <"$work/$1")
         [[ $nearest == "$1" ]] && ((x > 0 && x < 720)) || continue
         click "$x" "$y"
-        tap enterMenu/box/btn_yes door
-        tap townCartoon/image_dialogArea/btn_skip welcome
+        # The house opens at once, with neither a door nor a story.
+        if [[ $building != map_house ]]; then
+            tap enterMenu/box/btn_yes door
+            if story_shows; then tap townCartoon/image_dialogArea/btn_skip welcome; fi
+        fi
         note "$building"
-        back
+        if [[ -v GAMES[$building] ]]; then play "$building" "$1"; else back; fi
+        # Each building takes two of the town's hours: at ten at night it sleeps, until it is woken for mana.
+        if asleep; then tap btn_wakeUpWithMana asleep; fi
     done
 }
 tap tab_town main

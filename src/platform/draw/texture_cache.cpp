@@ -12,8 +12,12 @@ constexpr size_t PACKED_SHARE = 2;
 /// Giving memory back walks the whole heap: not in every frame.
 constexpr uint64_t FRAMES_BETWEEN_TRIMS = 30;
 
+size_t InkBytes(const Texture& texture) {
+    return static_cast<size_t>(texture.ink.Size().x * texture.ink.Size().y) * 4;
+}
+
 size_t BytesOf(const Texture& texture) {
-    return texture.handle ? static_cast<size_t>(texture.ink.Size().x * texture.ink.Size().y) * 4 : 0;
+    return texture.handle ? InkBytes(texture) : 0;
 }
 
 /// Drops those of the entries that `may` go, unused for longest first, until `bytes` is within `budget`. `drop` lets
@@ -135,7 +139,15 @@ void TextureCache::Collect(Pending::iterator ahead) {
 void TextureCache::TakeInFinished() {
     for (auto ahead = pending.begin(); ahead != pending.end();) {
         const auto next = std::next(ahead);
-        if (ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Collect(ahead);
+        if (ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            const TextureKey key = ahead->first;
+            Collect(ahead);
+            // While the budget has room, it is made ready to draw now, so that showing it costs nothing then.
+            const Packed& held = packed.at(key);
+            if (bytes + InkBytes(held.shape) <= budgetBytes) {
+                entries.try_emplace(key, Entry{UploadPacked(held.shape, held.bitmap), frame});
+            }
+        }
         ahead = next;
     }
 }
