@@ -181,7 +181,7 @@ visit() {
     for building in $(under main map_ <"$work/$1"); do
         nearest=$(for view in left middle right; do
             awk -v view=$view -v name="$building" '$1 ~ "/" name "$" {
-                x = ($2 + $4) / 2; print (x < 0 ? -x : x), view; exit }' "$work/$view"
+                gsub(/[][]/, ""); x = ($2 + $4) / 2; print (x < 0 ? -x : x), view; exit }' "$work/$view"
         done | sort -n | head -1 | cut -d' ' -f2)
         read -r x y < <(centre "$building" <"$work/$1")
         [[ $nearest == "$1" ]] && ((x > 0 && x < 720)) || continue
