@@ -13,22 +13,20 @@ namespace {
 constexpr int POLL_MILLISECONDS = 50;
 constexpr const char* CURL_LIBRARY = "libcurl.so.4";
 
+/// The functions used of the transfer library, each named without its prefix.
+// clang-format off
+#define CURL_FUNCTIONS(USE)                                                                      \
+    USE(global_init) USE(easy_init) USE(easy_cleanup) USE(easy_setopt) USE(easy_getinfo)        \
+    USE(easy_strerror) USE(multi_init) USE(multi_add_handle) USE(multi_perform) USE(multi_poll) \
+    USE(multi_info_read) USE(multi_remove_handle) USE(multi_cleanup)
+// clang-format on
+
 /// The transfer library with its TLS stack weighs some megabytes in memory, and most games never make a request:
 /// it is loaded at the first one.
 struct Curl {
-    decltype(&curl_global_init) global_init;
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_strerror) easy_strerror;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_poll) multi_poll;
-    decltype(&curl_multi_info_read) multi_info_read;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_cleanup) multi_cleanup;
+#define CURL_MEMBER(name) decltype(&curl_##name) name;
+    CURL_FUNCTIONS(CURL_MEMBER)
+#undef CURL_MEMBER
 
     /// Null when the library or one of its functions is missing.
     static const Curl* Load() {
@@ -46,23 +44,15 @@ private:
             complete = complete && function;
         };
         Curl curl{};
-        find(curl.global_init, "curl_global_init");
-        find(curl.easy_init, "curl_easy_init");
-        find(curl.easy_cleanup, "curl_easy_cleanup");
-        find(curl.easy_setopt, "curl_easy_setopt");
-        find(curl.easy_getinfo, "curl_easy_getinfo");
-        find(curl.easy_strerror, "curl_easy_strerror");
-        find(curl.multi_init, "curl_multi_init");
-        find(curl.multi_add_handle, "curl_multi_add_handle");
-        find(curl.multi_perform, "curl_multi_perform");
-        find(curl.multi_poll, "curl_multi_poll");
-        find(curl.multi_info_read, "curl_multi_info_read");
-        find(curl.multi_remove_handle, "curl_multi_remove_handle");
-        find(curl.multi_cleanup, "curl_multi_cleanup");
+#define CURL_FIND(name) find(curl.name, "curl_" #name);
+        CURL_FUNCTIONS(CURL_FIND)
+#undef CURL_FIND
         if (!complete || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
         return curl;
     }
 };
+#undef CURL_FUNCTIONS
+
 constexpr long FIRST_UNSUCCESSFUL_STATUS = 300;
 
 struct Sink {
